@@ -7,6 +7,8 @@ cd "$root"
 suites=(
   secure-server/scripts/test.sh
   web/scripts/test.sh
+  web/exchange/scripts/test.sh
+  web/routing/scripts/test.sh
   devnet/scripts/test.sh
   e2e/scripts/test.sh
   secure-server/windows/test.sh
