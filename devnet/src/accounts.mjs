@@ -1,0 +1,18 @@
+// Dev accounts of the local chain. The mnemonic is the public, well-known
+// test mnemonic of local development nodes — not a secret, and worthless on
+// any real chain. DEVNET_MNEMONIC replaces it (addresses then change).
+import { mnemonicToAccount } from 'viem/accounts';
+
+export const DEVNET_MNEMONIC =
+  process.env.DEVNET_MNEMONIC || 'test test test test test test test test test test test junk';
+
+/** Accounts the node unlocks; the first one deploys and seeds. */
+export const ACCOUNT_COUNT = 10;
+/** Accounts that get every token and plenty of PLS. */
+export const FUNDED_ACCOUNT_COUNT = 5;
+/** Native PLS per unlocked account, in whole PLS (PLS trades at a tiny dollar price). */
+export const NATIVE_BALANCE_PLS = 10_000_000_000_000n;
+
+export function devAccounts(mnemonic = DEVNET_MNEMONIC, count = ACCOUNT_COUNT) {
+  return Array.from({ length: count }, (_, addressIndex) => mnemonicToAccount(mnemonic, { addressIndex }).address);
+}

@@ -1,0 +1,47 @@
+// Builds the devnet's deployment settings: the production settings with the
+// local node, the deployed addresses and the seed laid over them.
+import { getAddress } from 'viem';
+import { TOKENS } from './tokens.mjs';
+
+const isPlainObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
+
+/** Merges `override` into `base` recursively; arrays and scalars of `override` replace. */
+export function deepMerge(base, override) {
+  if (!isPlainObject(base) || !isPlainObject(override)) return override === undefined ? base : override;
+  const out = { ...base };
+  for (const [key, value] of Object.entries(override)) out[key] = deepMerge(base[key], value);
+  return out;
+}
+
+/** Every 20-byte address anywhere in `value`, checksummed. */
+export function checksumAddresses(value) {
+  if (typeof value === 'string') return /^0x[0-9a-fA-F]{40}$/.test(value) ? getAddress(value) : value;
+  if (Array.isArray(value)) return value.map(checksumAddresses);
+  if (isPlainObject(value)) return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, checksumAddresses(v)]));
+  return value;
+}
+
+/**
+ * The settings document. `deployment` = { tokens, contracts } from the
+ * deployer, `seed` = what the seed created, `accounts` = dev accounts.
+ */
+export function buildSettings({ production, rpcHttp, rpcWebSocket, deployment, seed, accounts, multicall3, multicall3BlockCreated }) {
+  const tokens = Object.fromEntries(
+    TOKENS.map((t) => [t.key, { address: deployment.tokens[t.key], symbol: t.symbol, name: t.name, decimals: t.decimals }]),
+  );
+  const override = {
+    name: 'devnet',
+    chain: { rpcHttp, rpcWebSocket, multicall3, multicall3BlockCreated },
+    contracts: deployment.contracts,
+    tokens,
+    devnet: {
+      accounts,
+      deployer: accounts[0],
+      pairs: seed.pairs,
+      pools: seed.pools,
+      farms: seed.farms,
+      burnHoldings: seed.burnHoldings,
+    },
+  };
+  return checksumAddresses(deepMerge(production, override));
+}

@@ -1,0 +1,123 @@
+// Starts the local chain, deploys and seeds the exchange, writes the
+// settings file, then either keeps running until interrupted or runs one
+// command against the chain and stops it afterwards.
+//
+//   node src/start.mjs [--port N] [--settings FILE]                keep running
+//   node src/start.mjs [--port N] [--settings FILE] --exec -- CMD…  run CMD, then stop
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import { findFreePort, parsePort, startAnvil } from './anvil.mjs';
+import { createReader, Sender } from './chain.mjs';
+import { loadArtifacts } from './artifacts.mjs';
+import { deployExchange, installMulticall3, MULTICALL3_ADDRESS } from './deploy.mjs';
+import { seedExchange } from './seed.mjs';
+import { buildSettings } from './settings.mjs';
+import { devAccounts, FUNDED_ACCOUNT_COUNT } from './accounts.mjs';
+import { defaultSettingsPath, productionSettingsPath } from './paths.mjs';
+
+const DEFAULT_PORT = 8545;
+
+function writeFileAtomic(file, text) {
+  fs.mkdirSync(path.dirname(file), { recursive: true });
+  const tmp = `${file}.${process.pid}.tmp`;
+  fs.writeFileSync(tmp, text);
+  fs.renameSync(tmp, file);
+}
+
+/** Deploys and seeds a running node; returns the settings document. */
+export async function deployAndSeed({ url, wsUrl }) {
+  const reader = createReader(url);
+  // Every block one second after the previous one, so time-dependent
+  // contracts behave the same whatever the wall clock does.
+  await reader.request({ method: 'anvil_setBlockTimestampInterval', params: [1] });
+  const artifacts = loadArtifacts();
+  const production = JSON.parse(fs.readFileSync(productionSettingsPath, 'utf8'));
+  const multicall3 = production.chain?.multicall3 ?? MULTICALL3_ADDRESS;
+  const multicall3BlockCreated = await installMulticall3(reader, artifacts, multicall3);
+  const accounts = devAccounts();
+  const sender = new Sender(reader, accounts[0]);
+  const deployment = await deployExchange(sender, artifacts);
+  const seed = await seedExchange({ reader, sender, artifacts, ...deployment }, accounts.slice(0, FUNDED_ACCOUNT_COUNT));
+  return buildSettings({ production, rpcHttp: url, rpcWebSocket: wsUrl, deployment, seed, accounts, multicall3, multicall3BlockCreated });
+}
+
+function parseCli(argv) {
+  const { values, positionals } = parseArgs({
+    args: argv,
+    options: { port: { type: 'string' }, settings: { type: 'string' }, exec: { type: 'boolean' } },
+    allowPositionals: true,
+  });
+  if (values.exec && positionals.length === 0) throw new Error('--exec needs a command after --');
+  return { ...values, command: positionals };
+}
+
+async function choosePort(cli) {
+  const given = cli.port ?? process.env.DEVNET_PORT;
+  if (given) return parsePort(given);
+  return cli.exec ? findFreePort() : DEFAULT_PORT;
+}
+
+function runCommand(command, env) {
+  return new Promise((resolve) => {
+    const child = spawn(command[0], command.slice(1), { stdio: 'inherit', env });
+    const forward = (signal) => child.kill(signal);
+    process.on('SIGINT', forward);
+    process.on('SIGTERM', forward);
+    child.on('error', (err) => {
+      console.error(`devnet: cannot run ${command[0]}: ${err.message}`);
+      resolve(127);
+    });
+    child.on('exit', (code, signal) => resolve(code ?? (signal ? 128 + (signal === 'SIGINT' ? 2 : 15) : 1)));
+  });
+}
+
+async function main() {
+  const cli = parseCli(process.argv.slice(2));
+  const port = await choosePort(cli);
+  const settingsPath = path.resolve(cli.settings ?? process.env.DEVNET_SETTINGS_OUT ?? defaultSettingsPath);
+  const started = performance.now();
+  const node = await startAnvil({ port });
+  let stopping = false;
+  const stop = async (code) => {
+    if (stopping) return;
+    stopping = true;
+    await node.stop();
+    process.exit(code);
+  };
+  // Never leave the node behind, even when this process dies of an error.
+  process.on('exit', () => node.child.exitCode === null && node.child.kill('SIGKILL'));
+  node.child.on('exit', () => {
+    if (!stopping) {
+      console.error(`devnet: anvil stopped unexpectedly (log: ${node.logFile})`);
+      process.exit(1);
+    }
+  });
+  try {
+    const seedStart = performance.now();
+    const settings = await deployAndSeed(node);
+    const seconds = (ms) => (ms / 1000).toFixed(2);
+    writeFileAtomic(settingsPath, `${JSON.stringify(settings, null, 2)}\n`);
+    console.log(`devnet: chain 369 at ${node.url} (anvil pid ${node.pid}, log ${node.logFile})`);
+    console.log(`devnet: deployed and seeded in ${seconds(performance.now() - seedStart)} s (${seconds(performance.now() - started)} s with node start)`);
+    console.log(`devnet: settings written to ${settingsPath}`);
+  } catch (err) {
+    console.error(`devnet: ${err.stack ?? err}`);
+    await stop(1);
+  }
+  if (cli.exec) {
+    const env = { ...process.env, DEVNET_RPC_URL: node.url, DEVNET_SETTINGS: settingsPath, DEPLOYMENT: 'devnet' };
+    const code = await runCommand(cli.command, env);
+    await stop(code);
+  } else {
+    console.log('devnet: running; press Ctrl+C to stop');
+    process.on('SIGINT', () => stop(0));
+    process.on('SIGTERM', () => stop(0));
+  }
+}
+
+main().catch((err) => {
+  console.error(`devnet: ${err.message}`);
+  process.exit(1);
+});
