@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Cross-builds Velkor.exe (64-bit Windows console program) from the same
+# sources as the Linux server, with the site tree embedded, and puts the
+# release artefacts into dist/: both executables and their SHA-256 sums.
+#
+# Usage: build.sh [site_dir]        (make windows)
+#   site_dir  defaults to site/ when it holds index.html, else the test
+#             fixture site secure-server/tests/fixture-site
+# Environment:
+#   DEPLOYMENT            settings file under config/deployments/ (production)
+#   VELKOR_WINDOWS_DEPS   cache of the cross-built libraries (see deps.sh)
+#   VELKOR_LOGO           PNG the icon is made from (web/public/logo.png)
+#   JOBS                  parallel compile jobs (2)
+#
+# Output: secure-server/build/windows/Velkor.exe, dist/{velkor,Velkor.exe,SHA256SUMS}
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+server="$(cd "$here/.." && pwd)"
+root="$(cd "$server/.." && pwd)"
+jobs="${JOBS:-2}"
+deployment="${DEPLOYMENT:-production}"
+
+if (($# > 1)); then echo "usage: $0 [site_dir]" >&2; exit 2; fi
+if (($# == 1)); then
+  site="$1"
+elif [[ -f "$root/site/index.html" ]]; then
+  site="$root/site"
+else
+  site="$server/tests/fixture-site"
+fi
+[[ -f "$site/index.html" ]] || { echo "windows build: $site has no index.html" >&2; exit 1; }
+site="$(cd "$site" && pwd)"
+
+# An explicit logo wins; else the project's logo; else the site's own copy.
+logo="${VELKOR_LOGO:-}"
+if [[ -z "$logo" ]]; then
+  logo="$root/web/public/logo.png"
+  [[ -f "$logo" ]] || logo="$site/logo.png"
+fi
+
+echo "windows build: site $site, deployment $deployment"
+deps="$(bash "$here/deps.sh" | tail -1)"
+
+out="$server/build/windows"
+mkdir -p "$out"
+cmake -S "$server" -B "$out" \
+  -DCMAKE_TOOLCHAIN_FILE="$server/cmake/mingw-toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DVELKOR_BUILD_TESTS=OFF \
+  -DVELKOR_SITE_DIR="$site" \
+  -DVELKOR_DEPLOYMENT="$deployment" \
+  -DVELKOR_DEPLOYMENT_FILE="$root/config/deployments/$deployment.json" \
+  -DVELKOR_LOGO="$logo" \
+  -DOPENSSL_USE_STATIC_LIBS=ON \
+  -DOPENSSL_ROOT_DIR="$deps" \
+  -DOPENSSL_INCLUDE_DIR="$deps/include" \
+  -DOPENSSL_SSL_LIBRARY="$deps/lib/libssl.a" \
+  -DOPENSSL_CRYPTO_LIBRARY="$deps/lib/libcrypto.a" \
+  -DNGHTTP2_INCLUDE_DIR="$deps/include" \
+  -DNGHTTP2_LIBRARY="$deps/lib/libnghttp2.a" \
+  -DBoost_NO_BOOST_CMAKE=ON \
+  -DBoost_INCLUDE_DIR="$deps/boost-include" \
+  > "$out/configure.log" 2>&1 || { cat "$out/configure.log" >&2; exit 1; }
+cmake --build "$out" --target velkor -j"$jobs"
+
+exe="$out/Velkor.exe"
+[[ -f "$exe" ]] || { echo "windows build: $exe was not produced" >&2; exit 1; }
+x86_64-w64-mingw32-strip "$exe"
+echo "windows build: $exe ($(stat -c %s "$exe") bytes)"
+
+# Release artefacts: the Linux build of the same site next to the Windows one.
+linux_build="$server/scripts/build.sh"
+linux_exe="$server/build/release/velkor"
+if [[ -f "$linux_build" ]]; then
+  bash "$linux_build" release "$site" || echo "windows build: the Linux build failed" >&2
+fi
+dist="$root/dist"
+mkdir -p "$dist"
+rm -f "$dist/SHA256SUMS"
+cp "$exe" "$dist/Velkor.exe"
+artefacts=(Velkor.exe)
+if [[ -x "$linux_exe" ]]; then
+  cp "$linux_exe" "$dist/velkor"
+  artefacts=(velkor Velkor.exe)
+else
+  echo "windows build: no Linux build found, dist/ holds Velkor.exe only" >&2
+fi
+(cd "$dist" && sha256sum "${artefacts[@]}" > SHA256SUMS && cat SHA256SUMS)
