@@ -1,0 +1,3 @@
+declare module 'toformat' {
+  export default function toFormat<T>(ctor: T): T
+}
