@@ -1,0 +1,47 @@
+import { createPublicClient, fallback, http, type PublicClient } from 'viem'
+import { CLIENT_POLLING_INTERVAL, RPC_TIMEOUT_MS } from './constants'
+import { getCustomRpcFromStorage, getRpcUrlsForChain, PUBLIC_RPC_NODES } from './rpc'
+import { SUPPORTED_CHAINS } from './supported'
+import { ChainId } from './chainId'
+
+const BATCH_SIZE_BYTES = 204_800
+const BATCH_WAIT_MS = 16
+
+export interface PublicClientOptions {
+  transportSignal?: AbortSignal
+  customRpcUrl?: string
+}
+
+/** One read-only client per supported chain, trying the endpoints in list order. */
+export function createViemPublicClients({ transportSignal, customRpcUrl }: PublicClientOptions = {}) {
+  const clients = {} as Record<ChainId, PublicClient>
+  for (const chain of SUPPORTED_CHAINS) {
+    const custom = customRpcUrl ?? getCustomRpcFromStorage(chain.id)
+    const transports = getRpcUrlsForChain(chain.id, custom).map((url) =>
+      http(url, { timeout: RPC_TIMEOUT_MS, fetchOptions: transportSignal ? { signal: transportSignal } : undefined }),
+    )
+    clients[chain.id as ChainId] = createPublicClient({
+      chain,
+      transport: fallback(transports, { rank: false }),
+      batch: { multicall: { batchSize: BATCH_SIZE_BYTES, wait: BATCH_WAIT_MS } },
+      pollingInterval: CLIENT_POLLING_INTERVAL,
+    }) as PublicClient
+  }
+  return clients
+}
+
+let preloaded: Record<ChainId, PublicClient> | undefined
+
+/** The client of a chain from the map built once per page load (a changed custom RPC needs a reload). */
+export function getViemClients(chainId: ChainId): PublicClient {
+  if (!preloaded) preloaded = createViemPublicClients()
+  return preloaded[chainId]
+}
+
+export function publicClient(chainId: ChainId): PublicClient {
+  const client = getViemClients(chainId)
+  if (client) return client
+  const url = getCustomRpcFromStorage(chainId) ?? PUBLIC_RPC_NODES[ChainId.ETHEREUM][0]
+  const chain = SUPPORTED_CHAINS[0]
+  return createPublicClient({ chain, transport: http(url, { timeout: RPC_TIMEOUT_MS }) }) as PublicClient
+}

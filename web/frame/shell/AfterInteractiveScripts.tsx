@@ -1,0 +1,32 @@
+import Script from 'next/script'
+import { useState } from 'react'
+import { deployment } from '../config/deployment'
+
+const TAG_MANAGER_ID = /^GTM-[A-Z0-9]{7}$/
+
+/** The tag-manager loader for a well-formed container id; anything else is not written into a script. */
+export function tagManagerLoader(containerId: string, origin: string): string | null {
+  if (!TAG_MANAGER_ID.test(containerId) || !/^https:\/\/[A-Za-z0-9.-]+$/.test(origin)) return null
+  return `(function(w,d,s,l,i){w[l]=w[l]||[];w[l].push({'gtm.start':new Date().getTime(),event:'gtm.js'});var f=d.getElementsByTagName(s)[0],j=d.createElement(s),dl=l!='dataLayer'?'&l='+l:'';j.async=true;j.src='${origin}/gtm.js?id='+i+dl;f.parentNode.insertBefore(j,f);})(window,document,'script','dataLayer','${containerId}');`
+}
+
+/**
+ * Scripts added once the page is interactive: the background sketch, then
+ * its drawing library (which starts the sketch by finding its global setup
+ * and draw), then the tag-manager loader.
+ */
+export function AfterInteractiveScripts() {
+  const [sketchLoaded, setSketchLoaded] = useState(false)
+  const loader = tagManagerLoader(deployment.site.tagManagerId, deployment.csp.tagManagerOrigin)
+  return (
+    <>
+      <Script src="/dots10.js" strategy="afterInteractive" onLoad={() => setSketchLoaded(true)} />
+      {sketchLoaded && <Script src="/des10.js" strategy="afterInteractive" />}
+      {loader && (
+        <Script id="tag-manager-loader" strategy="afterInteractive">
+          {loader}
+        </Script>
+      )}
+    </>
+  )
+}

@@ -1,0 +1,65 @@
+import type { AppProps } from 'next/app'
+import { Fragment } from 'react'
+import { PersistGate } from 'redux-persist/integration/react'
+import { getStore } from '../state/store'
+import { AfterInteractiveScripts } from './AfterInteractiveScripts'
+import { useAccountEventListener } from './chain/useAccountEventListener'
+import { useQueryChainInit } from './chain/useActiveChainId'
+import { Menu } from './menu/Menu'
+import { PageMeta } from './meta/PageMeta'
+import { SiteSeo } from './meta/SiteSeo'
+import { configureNumberFormatting } from './numberFormatting'
+import type { PageWithOptions } from './pageOptions'
+import { Providers } from './Providers'
+import { ScrollToTopButton } from './ScrollToTopButton'
+import { GlobalStyle, ResetStyle } from './theme/GlobalStyle'
+import { ToastListener } from './toast/ToastListener'
+import { Updaters } from './Updaters'
+import { useUserAgent } from './useUserAgent'
+import { VersionLabel } from './VersionLabel'
+
+configureNumberFormatting()
+
+function GlobalHooks() {
+  useQueryChainInit()
+  useUserAgent()
+  useAccountEventListener()
+  return null
+}
+
+function PageFrame({ Component, pageProps }: { Component: PageWithOptions; pageProps: object }) {
+  if (Component.pure) return <Component {...pageProps} />
+  const Layout = Component.Layout ?? Fragment
+  return (
+    <>
+      <Menu />
+      <Layout>
+        <Component {...pageProps} />
+      </Layout>
+      <ToastListener />
+      <ScrollToTopButton />
+    </>
+  )
+}
+
+/** The root every page renders in. */
+export function VelkorApp({ Component, pageProps }: AppProps<{ dehydratedState?: unknown }>) {
+  const { persistor } = getStore()
+  return (
+    <>
+      <SiteSeo />
+      <Providers dehydratedState={pageProps.dehydratedState}>
+        <PageMeta />
+        <GlobalHooks />
+        <ResetStyle />
+        <GlobalStyle />
+        <PersistGate loading={null} persistor={persistor}>
+          <Updaters />
+          <PageFrame Component={Component as PageWithOptions} pageProps={pageProps} />
+        </PersistGate>
+      </Providers>
+      <AfterInteractiveScripts />
+      <VersionLabel />
+    </>
+  )
+}

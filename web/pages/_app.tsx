@@ -1,0 +1,4 @@
+import '../styles/globals.css'
+import { VelkorApp } from '../frame/shell/App'
+
+export default VelkorApp

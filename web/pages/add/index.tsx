@@ -1,0 +1,5 @@
+import { PageHeading } from '../../frame/pages/PageHeading'
+
+export default function AddLiquidityPage() {
+  return <PageHeading title="Add Liquidity" />
+}

@@ -1,0 +1,5 @@
+import { PageHeading } from '../../frame/pages/PageHeading'
+
+export default function AddV1LiquidityPage() {
+  return <PageHeading title="Add V1 Liquidity" />
+}

@@ -1,0 +1,10 @@
+import type { GetStaticProps } from 'next'
+import { PageHeading } from '../frame/pages/PageHeading'
+
+export const getStaticProps: GetStaticProps = async () => ({
+  props: { dehydratedState: { mutations: [], queries: [] } },
+})
+
+export default function SwapHomePage() {
+  return <PageHeading title="Swap" />
+}

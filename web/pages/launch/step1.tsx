@@ -1,0 +1,5 @@
+import { PageHeading } from '../../frame/pages/PageHeading'
+
+export default function LaunchStep1Page() {
+  return <PageHeading title="Launch: Step 1" />
+}

@@ -1,0 +1,5 @@
+import { PageHeading } from '../../frame/pages/PageHeading'
+
+export default function RemoveV1LiquidityPage() {
+  return <PageHeading title="Remove V1 Liquidity" />
+}

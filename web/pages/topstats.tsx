@@ -1,0 +1,5 @@
+import { PageHeading } from '../frame/pages/PageHeading'
+
+export default function TopStatsPage() {
+  return <PageHeading title="Top Stats" />
+}

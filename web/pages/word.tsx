@@ -1,0 +1,3 @@
+import { WordPage } from '../frame/scripture/WordPage'
+
+export default WordPage

@@ -1,0 +1,14 @@
+import { defineConfig } from 'vitest/config'
+// eslint-disable-next-line @typescript-eslint/no-var-requires
+const { deploymentFile } = require('./scripts/deployment')
+
+export default defineConfig({
+  resolve: { alias: { 'velkor-deployment': deploymentFile() } },
+  esbuild: { jsx: 'automatic' },
+  test: {
+    include: ['**/*.test.{ts,tsx,js}'],
+    // The exchange math and routing run their own suites.
+    exclude: ['node_modules/**', 'exchange/**', 'routing/**', 'out/**', '.next/**'],
+    environment: 'node',
+  },
+})
