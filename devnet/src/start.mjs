@@ -9,13 +9,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { findFreePort, parsePort, startAnvil } from './anvil.mjs';
-import { createReader, Sender } from './chain.mjs';
-import { loadArtifacts } from './artifacts.mjs';
-import { deployExchange, installMulticall3, MULTICALL3_ADDRESS } from './deploy.mjs';
-import { seedExchange } from './seed.mjs';
-import { buildSettings } from './settings.mjs';
-import { devAccounts, FUNDED_ACCOUNT_COUNT } from './accounts.mjs';
-import { defaultSettingsPath, productionSettingsPath } from './paths.mjs';
+import { defaultSettingsPath } from './paths.mjs';
+import { deployAndSeed } from './bootstrap.mjs';
 
 const DEFAULT_PORT = 8545;
 
@@ -24,23 +19,6 @@ function writeFileAtomic(file, text) {
   const tmp = `${file}.${process.pid}.tmp`;
   fs.writeFileSync(tmp, text);
   fs.renameSync(tmp, file);
-}
-
-/** Deploys and seeds a running node; returns the settings document. */
-export async function deployAndSeed({ url, wsUrl }) {
-  const reader = createReader(url);
-  // Every block one second after the previous one, so time-dependent
-  // contracts behave the same whatever the wall clock does.
-  await reader.request({ method: 'anvil_setBlockTimestampInterval', params: [1] });
-  const artifacts = loadArtifacts();
-  const production = JSON.parse(fs.readFileSync(productionSettingsPath, 'utf8'));
-  const multicall3 = production.chain?.multicall3 ?? MULTICALL3_ADDRESS;
-  const multicall3BlockCreated = await installMulticall3(reader, artifacts, multicall3);
-  const accounts = devAccounts();
-  const sender = new Sender(reader, accounts[0]);
-  const deployment = await deployExchange(sender, artifacts);
-  const seed = await seedExchange({ reader, sender, artifacts, ...deployment }, accounts.slice(0, FUNDED_ACCOUNT_COUNT));
-  return buildSettings({ production, rpcHttp: url, rpcWebSocket: wsUrl, deployment, seed, accounts, multicall3, multicall3BlockCreated });
 }
 
 function parseCli(argv) {
