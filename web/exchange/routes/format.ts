@@ -29,9 +29,12 @@ export function formatExecutionPrice(
 ): string {
   try {
     if (!price || !inputAmount || !outputAmount) return ''
+    const text = formatPrice(inverted ? price.invert() : price, 6)
+    // a zero price has no inverse; show nothing rather than "undefined"
+    if (text === undefined) return ''
     return inverted
-      ? `${formatPrice(price.invert(), 6)} ${inputAmount.currency.symbol} / ${outputAmount.currency.symbol}`
-      : `${formatPrice(price, 6)} ${outputAmount.currency.symbol} / ${inputAmount.currency.symbol}`
+      ? `${text} ${inputAmount.currency.symbol} / ${outputAmount.currency.symbol}`
+      : `${text} ${outputAmount.currency.symbol} / ${inputAmount.currency.symbol}`
   } catch {
     return ''
   }
