@@ -1,0 +1,21 @@
+// What every connection needs: the prepared site, the registry used for
+// shutdown, and the time-outs.
+#pragma once
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+
+#include "connection_registry.hpp"
+#include "prepared_site.hpp"
+#include "timeouts.hpp"
+
+namespace velkor {
+
+using TlsStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
+
+struct SessionContext {
+  const PreparedSite& site;
+  ConnectionRegistry& registry;
+  Timeouts timeouts;
+};
+
+}  // namespace velkor
