@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The whole exchange offline: starts the devnet (port DEVNET_PORT, default
+# 8545), builds the site against its settings and the server, then serves it
+# (PORT, default 3000). Ctrl+C stops the server and the chain.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+export DEVNET_PORT="${DEVNET_PORT:-8545}"
+cd "$root"
+exec bash devnet/scripts/with-devnet.sh bash -c '
+  set -euo pipefail
+  DEPLOYMENT=devnet bash scripts/build-server.sh
+  echo "demo: chain at $DEVNET_RPC_URL, settings $DEVNET_SETTINGS; press Ctrl+C to stop"
+  exec ./secure-server/build/release/velkor
+'

@@ -1,0 +1,108 @@
+// The test wallet in a real browser: a page finds it through EIP-6963 and
+// window.ethereum, has it sign transactions on the devnet, sees a user
+// rejection as 4001, and hears accountsChanged and chainChanged.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import http from 'node:http';
+import { chromium } from 'playwright-core';
+import { parseEther } from 'viem';
+import { attachTestWallet, USER_REJECTED } from '../wallet/attach.mjs';
+import { accounts, nativeBalance, reader, rpcUrl, tokenBalance, tokens } from './devnet.mjs';
+import { receiptOf } from '../src/chain.mjs';
+
+const PAGE = `<!doctype html><meta charset="utf-8"><title>wallet check</title>
+<script>
+  window.walletsSeen = [];
+  window.events = [];
+  window.addEventListener('eip6963:announceProvider', (e) => walletsSeen.push(e.detail.info));
+  window.dispatchEvent(new Event('eip6963:requestProvider'));
+  window.ethereum.on('accountsChanged', (a) => events.push(['accountsChanged', a]));
+  window.ethereum.on('chainChanged', (c) => events.push(['chainChanged', c]));
+  window.pay = async (tx) => {
+    const [from] = await ethereum.request({ method: 'eth_requestAccounts' });
+    return ethereum.request({ method: 'eth_sendTransaction', params: [{ from, ...tx }] });
+  };
+  window.attempt = (fn) => fn().then((result) => ({ result }), (e) => ({ code: e.code, message: e.message }));
+</script>`;
+
+const user = accounts[4]; // a funded dev account
+let server;
+let browser;
+let page;
+let wallet;
+
+before(async () => {
+  server = http.createServer((req, res) => res.writeHead(200, { 'content-type': 'text/html' }).end(PAGE));
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+  });
+  page = await browser.newPage();
+  wallet = await attachTestWallet(page, { rpcUrl, account: user });
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+test('the page finds the wallet through EIP-6963 and window.ethereum on chain 369', async () => {
+  const seen = await page.evaluate(() => window.walletsSeen);
+  assert.equal(seen.length, 1);
+  assert.equal(seen[0].name, 'Velkor Test Wallet');
+  assert.match(seen[0].icon, /^data:image\/svg\+xml/);
+  assert.equal(await page.evaluate(() => ethereum.request({ method: 'eth_chainId' })), '0x171');
+  assert.deepEqual(await page.evaluate(() => ethereum.request({ method: 'eth_accounts' })), [], 'not connected before asking');
+});
+
+test('the test wallet signs a transaction from a page', async () => {
+  const to = accounts[7];
+  const before = await nativeBalance(to);
+  const hash = await page.evaluate((to) => window.pay({ to, value: '0xde0b6b3a7640000' }), to);
+  const receipt = await receiptOf(reader, hash);
+  assert.equal(receipt.status, 'success');
+  assert.equal(receipt.from.toLowerCase(), user.toLowerCase());
+  assert.equal((await nativeBalance(to)) - before, parseEther('1'));
+  // A contract call: the wallet estimates gas itself and passes it along.
+  const usdc = tokens.usdc.address;
+  const data = `0xa9059cbb${to.slice(2).toLowerCase().padStart(64, '0')}${(5_000_000).toString(16).padStart(64, '0')}`;
+  const usdcBefore = await tokenBalance(usdc, to);
+  const hash2 = await page.evaluate((tx) => window.pay(tx), { to: usdc, data });
+  assert.equal((await receiptOf(reader, hash2)).status, 'success');
+  assert.equal((await tokenBalance(usdc, to)) - usdcBefore, 5_000_000n);
+  const sent = wallet.requests.filter((r) => r.method === 'eth_sendTransaction');
+  assert.equal(sent.length, 2);
+});
+
+test('a rejected request reaches the page as 4001 and only the next one is rejected', async () => {
+  wallet.rejectNextRequest();
+  // Reads are not something a user approves: they pass.
+  assert.equal(await page.evaluate(() => ethereum.request({ method: 'eth_chainId' })), '0x171');
+  const rejected = await page.evaluate(() => attempt(() => pay({ to: '0x0000000000000000000000000000000000000001', value: '0x1' })));
+  assert.deepEqual(rejected, USER_REJECTED);
+  const again = await page.evaluate(() => attempt(() => pay({ to: '0x0000000000000000000000000000000000000001', value: '0x1' })));
+  assert.match(again.result, /^0x[0-9a-f]{64}$/);
+});
+
+test('bad requests get errors and the wallet keeps working', async () => {
+  const cases = await page.evaluate(async () => [
+    await attempt(() => ethereum.request(null)),
+    await attempt(() => ethereum.request({ method: 'eth_getBalance', params: 'nope' })),
+    await attempt(() => ethereum.request({ method: 'eth_sendTransaction', params: [{ from: '0x0000000000000000000000000000000000000009', to: '0x0000000000000000000000000000000000000001' }] })),
+    await attempt(() => ethereum.request({ method: 'wallet_switchEthereumChain', params: [{ chainId: '0x1' }] })),
+  ]);
+  assert.deepEqual(cases.map((c) => c.code), [-32600, -32600, 4100, 4902]);
+  assert.equal(await page.evaluate(() => ethereum.request({ method: 'wallet_switchEthereumChain', params: [{ chainId: '0x171' }] })), null);
+});
+
+test('accountsChanged and chainChanged reach the page', async () => {
+  await wallet.switchAccount(accounts[8]);
+  await wallet.switchChain(369);
+  assert.deepEqual(await page.evaluate(() => window.events), [['accountsChanged', [accounts[8]]], ['chainChanged', '0x171']]);
+  assert.deepEqual(await page.evaluate(() => ethereum.request({ method: 'eth_accounts' })), [accounts[8]]);
+  // The wallet survives a reload with the same state.
+  await page.reload();
+  assert.deepEqual(await page.evaluate(() => ethereum.request({ method: 'eth_accounts' })), [accounts[8]]);
+});
