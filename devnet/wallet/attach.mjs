@@ -49,8 +49,8 @@ async function rpc(rpcUrl, method, params) {
 }
 
 /**
- * Injects the test wallet into `page` (before any navigation) and returns
- * its controller. Options: rpcUrl (the devnet), account (the connected
+ * Injects the test wallet into `page` — a Playwright Page or BrowserContext —
+ * before any navigation, and returns its controller. Options: rpcUrl (the devnet), account (the connected
  * address), chainId (default 369), connected (default false: the page must
  * ask with eth_requestAccounts, as with a real wallet).
  */
@@ -140,8 +140,12 @@ export async function attachTestWallet(page, { rpcUrl, account, chainId = 369, c
   const config = { bindingName, name, icon: ICON, rdns: 'dev.velkor.testwallet', uuid: crypto.randomUUID() };
   await page.addInitScript({ content: `${providerSource}\ninstallVelkorTestWallet(${JSON.stringify(config)});` });
 
+  // A browser context carries the wallet into every page it opens.
+  const pages = () => (typeof page.pages === 'function' ? page.pages() : [page]);
   const emit = (event, payload) =>
-    page.evaluate(([e, p]) => window.__velkorTestWallet && window.__velkorTestWallet.emit(e, p), [event, payload]);
+    Promise.all(
+      pages().map((p) => p.evaluate(([e, v]) => window.__velkorTestWallet && window.__velkorTestWallet.emit(e, v), [event, payload])),
+    );
 
   return {
     /** The next request a user would have to approve fails with 4001 "User rejected the request.". */
