@@ -23,6 +23,8 @@ module.exports = {
   reactStrictMode: true,
   optimizeFonts: false,
   poweredByHeader: false,
+  // An export needs no server file traces; skipping them saves build time.
+  outputFileTracing: false,
   images: { unoptimized: true },
   eslint: { ignoreDuringBuilds: true },
   compiler: { styledComponents: true },

@@ -1,0 +1,95 @@
+// Starts the real server on a free loopback port and Debian's Chromium with a
+// fresh profile; collects each page's uncaught errors and console messages.
+import { spawn } from 'node:child_process'
+import { createServer } from 'node:net'
+import path from 'node:path'
+import { fileURLToPath } from 'node:url'
+import { chromium } from 'playwright-core'
+
+const here = path.dirname(fileURLToPath(import.meta.url))
+export const repoRoot = path.resolve(here, '..', '..')
+
+const CHROMIUM_ARGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+]
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const srv = createServer()
+    srv.unref()
+    srv.on('error', reject)
+    srv.listen(0, '127.0.0.1', () => {
+      const { port } = srv.address()
+      srv.close(() => resolve(port))
+    })
+  })
+}
+
+async function waitForServer(url, child, timeoutMs = 15000) {
+  const deadline = Date.now() + timeoutMs
+  while (Date.now() < deadline) {
+    if (child.exitCode !== null) throw new Error(`server exited with ${child.exitCode}`)
+    try {
+      const res = await fetch(url)
+      if (res.ok) return
+    } catch {
+      // not listening yet
+    }
+    await new Promise((r) => setTimeout(r, 100))
+  }
+  throw new Error(`server did not answer at ${url}`)
+}
+
+export async function startServer() {
+  const bin = process.env.VELKOR_BIN ?? path.join(repoRoot, 'secure-server', 'build', 'release', 'velkor')
+  const port = await freePort()
+  const child = spawn(bin, [], {
+    env: { PATH: process.env.PATH, PORT: String(port), NO_BROWSER: '1' },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  })
+  let log = ''
+  child.stderr.on('data', (d) => (log += d))
+  const base = `http://127.0.0.1:${port}`
+  try {
+    await waitForServer(`${base}/robots.txt`, child)
+  } catch (error) {
+    child.kill('SIGTERM')
+    throw new Error(`${error.message}\n${log}`)
+  }
+  return {
+    base,
+    log: () => log,
+    stop: () =>
+      new Promise((resolve) => {
+        if (child.exitCode !== null) return resolve(child.exitCode)
+        child.once('exit', (code) => resolve(code))
+        child.kill('SIGTERM')
+      }),
+  }
+}
+
+export async function startBrowser() {
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: CHROMIUM_ARGS, headless: true })
+}
+
+// The tag-manager library is refused by the server's script policy by design
+// (no outside origin may supply scripts); every other violation is a fault.
+export function isUnexpectedCspViolation(text, tagManagerOrigin) {
+  if (!/Content Security Policy/i.test(text)) return false
+  return !(text.includes(`${tagManagerOrigin}/gtm.js`) && text.includes('script-src'))
+}
+
+/** A page that records uncaught errors and console messages. */
+export async function openPage(context) {
+  const page = await context.newPage()
+  const problems = { errors: [], console: [] }
+  page.on('pageerror', (error) => problems.errors.push(String(error)))
+  page.on('console', (msg) => problems.console.push({ type: msg.type(), text: msg.text() }))
+  return { page, problems }
+}

@@ -1,0 +1,219 @@
+import assert from 'node:assert/strict'
+import { readFileSync } from 'node:fs'
+import path from 'node:path'
+import { after, before, describe, test } from 'node:test'
+import { isUnexpectedCspViolation, openPage, repoRoot, startBrowser, startServer } from './harness.mjs'
+
+const deployment = JSON.parse(
+  readFileSync(path.join(repoRoot, 'config', 'deployments', `${process.env.DEPLOYMENT || 'production'}.json`), 'utf8'),
+)
+const tagManagerOrigin = deployment.csp.tagManagerOrigin
+
+// [address, title once the application has rendered]
+const ROUTES = [
+  ['/', 'Swap | Velkor'],
+  ['/swap/', 'Swap | Velkor'],
+  ['/404/', '404 | Velkor'],
+  ['/451/', 'Velkor'],
+  ['/add/', 'Add Pool | Velkor'],
+  ['/add/v1/', 'Add Pool | Velkor'],
+  ['/add/v2/', 'Add Pool | Velkor'],
+  ['/burn/', 'Velkor'],
+  ['/earn/', 'Velkor'],
+  ['/earn/history/', 'Velkor'],
+  ['/find/', 'Import Pool | Velkor'],
+  ['/find/v1/', 'Velkor'],
+  ['/increase/', 'Velkor'],
+  ['/info/', 'Overview - Info | Velkor'],
+  ['/info/pairs/', 'Pair - Info | Velkor'],
+  ['/info/tokens/', 'Token - Info | Velkor'],
+  ['/info/%5BchainName%5D/', 'Velkor'],
+  ['/info/%5BchainName%5D/pairs/', 'Velkor'],
+  ['/info/%5BchainName%5D/tokens/', 'Velkor'],
+  ['/info/%5BchainName%5D/pairs/%5Baddress%5D/', 'Velkor'],
+  ['/launch/', 'Velkor'],
+  ['/launch/step1/', 'Velkor'],
+  ['/launch/step2/', 'Velkor'],
+  ['/launch/step3/', 'Velkor'],
+  ['/launch/step4/', 'Velkor'],
+  ['/pool/', 'Pool | Velkor'],
+  ['/pool/id/', 'Velkor'],
+  ['/pool/v1/', 'Velkor'],
+  ['/pool/v2/', 'Velkor'],
+  ['/remove/', 'Remove Pool | Velkor'],
+  ['/remove/v1/', 'Remove Pool | Velkor'],
+  ['/remove/v2/', 'Remove Pool | Velkor'],
+  ['/word/', 'Velkor'],
+]
+
+let server
+let browser
+
+before(async () => {
+  server = await startServer()
+  browser = await startBrowser()
+})
+
+after(async () => {
+  await browser?.close()
+  const code = await server?.stop()
+  assert.equal(code, 0, `server exit status\n${server?.log()}`)
+})
+
+async function withPage(fn, contextOptions = {}) {
+  const context = await browser.newContext(contextOptions)
+  try {
+    const { page, problems } = await openPage(context)
+    await fn(page, problems)
+  } finally {
+    await context.close()
+  }
+}
+
+const appRendered = (page) => page.waitForSelector('nav[aria-label="main menu"], text=Unavailable for legal reasons', { timeout: 15000 })
+
+describe('page loads', () => {
+  test('every route loads with its title, no uncaught error and no policy violation', async () => {
+    await withPage(async (page, problems) => {
+      for (const [address, title] of ROUTES) {
+        problems.errors.length = 0
+        problems.console.length = 0
+        const response = await page.goto(server.base + address)
+        assert.equal(response.status(), 200, address)
+        await appRendered(page)
+        await page.waitForFunction((t) => document.title === t, title, { timeout: 5000 }).catch(() => undefined)
+        assert.equal(await page.title(), title, address)
+        await page.waitForTimeout(100)
+        assert.deepEqual(problems.errors, [], `${address}: uncaught errors`)
+        const violations = problems.console.filter((m) => isUnexpectedCspViolation(m.text, tagManagerOrigin))
+        assert.deepEqual(violations, [], `${address}: policy violations`)
+      }
+    })
+  })
+
+  test('a dynamic address gets the root shell with 200, /topstats the not-found page with 404', async () => {
+    await withPage(async (page) => {
+      const dynamic = await page.goto(`${server.base}/info/pulse/pairs`)
+      assert.equal(dynamic.status(), 200)
+      assert.match(await dynamic.text(), /"page":"\/"/)
+      await appRendered(page)
+      const missing = await page.goto(`${server.base}/topstats`)
+      assert.equal(missing.status(), 404)
+      await page.waitForSelector('text=Oops, page not found.')
+    })
+  })
+})
+
+describe('frame', () => {
+  test('client-side navigation through the menu keeps the page', async () => {
+    await withPage(async (page) => {
+      await page.goto(`${server.base}/swap/`)
+      await appRendered(page)
+      await page.evaluate(() => (window.__sameLoad = true))
+      for (const [label, url, title] of [
+        ['Liquidity', '/pool/', 'Pool | Velkor'],
+        ['Info', '/info/', 'Overview - Info | Velkor'],
+        ['Word', '/word/', 'Velkor'],
+        ['Swap', '/swap/', 'Swap | Velkor'],
+      ]) {
+        await page.click(`nav[aria-label="main menu"] >> text="${label}"`)
+        await page.waitForURL(`${server.base}${url}`)
+        await page.waitForFunction((t) => document.title === t, title)
+      }
+      assert.equal(await page.evaluate(() => window.__sameLoad), true)
+    }, { viewport: { width: 1280, height: 800 } })
+  })
+
+  test('the not-found button leads to the swap page without a page load', async () => {
+    await withPage(async (page) => {
+      const res = await page.goto(`${server.base}/images/pcb.png`)
+      assert.equal(res.status(), 404)
+      await page.waitForSelector('text=Back To Swap')
+      await page.evaluate(() => (window.__sameLoad = true))
+      await page.click('text=Back To Swap')
+      await page.waitForURL(`${server.base}/`)
+      await page.waitForFunction(() => document.title === 'Swap | Velkor')
+      assert.equal(await page.evaluate(() => window.__sameLoad), true)
+    })
+  })
+
+  test('/451 has no menu but keeps the version label and the background canvas', async () => {
+    await withPage(async (page) => {
+      await page.goto(`${server.base}/451`)
+      await page.waitForSelector('text=Unavailable for legal reasons')
+      await page.waitForSelector('canvas', { state: 'attached', timeout: 15000 })
+      assert.equal(await page.locator('nav[aria-label="main menu"]').count(), 0)
+      assert.equal(await page.locator('text=v4.7').count(), 1)
+    })
+  })
+
+  test('the canvas lies behind the content and never takes a click', async () => {
+    await withPage(async (page) => {
+      await page.goto(`${server.base}/swap/`)
+      await appRendered(page)
+      const canvas = await page.waitForSelector('canvas', { state: 'attached', timeout: 15000 })
+      const style = await canvas.evaluate((c) => {
+        const s = getComputedStyle(c)
+        return { zIndex: s.zIndex, pointerEvents: s.pointerEvents, position: s.position }
+      })
+      assert.deepEqual(style, { zIndex: '-1', pointerEvents: 'none', position: 'fixed' })
+      // Anything at a point of the window is hit before the canvas.
+      const hits = await page.evaluate(() =>
+        [[5, 5], [innerWidth / 2, innerHeight / 2], [innerWidth - 5, innerHeight - 5]].map(([x, y]) => document.elementFromPoint(x, y)?.tagName),
+      )
+      assert.ok(!hits.includes('CANVAS'), `hit ${hits}`)
+      // The sketch script loads before the drawing library.
+      const order = await page.evaluate(() => [...document.scripts].map((s) => s.getAttribute('src')).filter((s) => /10\.js$/.test(s ?? '')))
+      assert.deepEqual(order, ['/dots10.js', '/des10.js'])
+    }, { viewport: { width: 1280, height: 800 } })
+  })
+})
+
+describe('theme script', () => {
+  // [stored theme, colour-scheme preference, data-theme set before the application starts]
+  const CASES = [
+    ['dark', 'light', 'dark'],
+    ['light', 'dark', 'light'],
+    ['system', 'dark', 'dark'],
+    [null, 'light', 'light'],
+  ]
+  for (const [stored, scheme, expected] of CASES) {
+    test(`stored ${stored} with a ${scheme} preference gives ${expected}`, async () => {
+      await withPage(async (page) => {
+        await page.addInitScript((value) => {
+          if (value === null) localStorage.removeItem('theme')
+          else localStorage.setItem('theme', value)
+          new MutationObserver((records, observer) => {
+            for (const r of records) {
+              if (r.attributeName !== 'data-theme') continue
+              window.__firstTheme = {
+                value: document.documentElement.getAttribute('data-theme'),
+                beforeAppData: document.getElementById('__NEXT_DATA__') === null,
+              }
+              observer.disconnect()
+              return
+            }
+          }).observe(document.documentElement, { attributes: true })
+        }, stored)
+        await page.goto(`${server.base}/swap/`)
+        await appRendered(page)
+        assert.deepEqual(await page.evaluate(() => window.__firstTheme), { value: expected, beforeAppData: true })
+      }, { colorScheme: scheme })
+    })
+  }
+})
+
+describe('scripture', () => {
+  test('/word shows a verse with its reference after the button', async () => {
+    await withPage(async (page) => {
+      await page.goto(`${server.base}/word/`)
+      await page.waitForSelector('text=WORD')
+      assert.equal(await page.locator('[data-testid=verse]').count(), 0)
+      await page.click('text=Read Words')
+      const verse = await page.waitForSelector('[data-testid=verse]', { timeout: 15000 })
+      const [quote, reference] = await verse.$$eval('p', (ps) => ps.map((p) => p.textContent))
+      assert.match(quote, /^".+"$/s)
+      assert.match(reference, /^— [1-3A-Z][A-Za-z ]+ \d+:\d+$/)
+    })
+  })
+})

@@ -1,0 +1,18 @@
+import { CurrencyAmount, TradeType, type Currency } from '../../exchange'
+import type { GasModel, RouteWithQuote, RouteWithoutQuote } from '../types'
+
+/** A route with its raw quote, charged for gas: gas lowers an exact-input quote and raises an exact-output one. */
+export function withGasAdjustedQuote(
+  route: RouteWithoutQuote,
+  rawQuote: bigint,
+  tradeType: TradeType,
+  gasModel: GasModel,
+  initializedTickCrossedList: number[],
+): RouteWithQuote {
+  const quoteCurrency: Currency = tradeType === TradeType.EXACT_INPUT ? route.output : route.input
+  const quote = CurrencyAmount.fromRawAmount(quoteCurrency, rawQuote)
+  const { gasEstimate, gasCostInToken, gasCostInUSD } = gasModel.estimateGasCost({ ...route, quote }, { initializedTickCrossedList })
+  const cost = CurrencyAmount.fromFractionalAmount(quoteCurrency, gasCostInToken.numerator, gasCostInToken.denominator)
+  const quoteAdjustedForGas = tradeType === TradeType.EXACT_INPUT ? quote.subtract(cost) : quote.add(cost)
+  return { ...route, quote, quoteAdjustedForGas, gasEstimate, gasCostInToken: cost, gasCostInUSD }
+}

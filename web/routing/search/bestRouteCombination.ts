@@ -1,0 +1,147 @@
+import Queue from 'mnemonist/queue'
+import { CurrencyAmount, TradeType, getPoolAddress, type Currency } from '../../exchange'
+import { getRoutingSettings } from '../config/settings'
+import { MAX_SPLITS } from '../config/constants'
+import type { RouteWithQuote } from '../types'
+
+export interface BestRouteCombination {
+  quote: CurrencyAmount<Currency>
+  quoteGasAdjusted: CurrencyAmount<Currency>
+  routes: RouteWithQuote[]
+  gasEstimate: bigint
+  gasCostInUSD: CurrencyAmount<Currency>
+}
+
+interface QueueEntry {
+  routes: RouteWithQuote[]
+  remainingPercent: number
+  percentIndex: number
+}
+
+function better(tradeType: TradeType, a: CurrencyAmount<Currency>, b: CurrencyAmount<Currency>): boolean {
+  return tradeType === TradeType.EXACT_INPUT ? a.greaterThan(b) : a.lessThan(b)
+}
+
+function sumAdjusted(routes: RouteWithQuote[]): CurrencyAmount<Currency> {
+  return routes.slice(1).reduce((sum, r) => sum.add(r.quoteAdjustedForGas), routes[0].quoteAdjustedForGas)
+}
+
+function firstRouteWithoutUsedPools(candidates: RouteWithQuote[], usedPools: Set<string>): RouteWithQuote | undefined {
+  return candidates.find((route) => route.pools.every((pool) => !usedPools.has(getPoolAddress(pool))))
+}
+
+/**
+ * The best way to cover 100 % of the amount with up to `maxSplits` quoted
+ * routes that share no pool, by gas-adjusted quote. Combinations are built
+ * breadth first from the best (and second-best) route of each percent; a
+ * split replaces the best only when strictly better.
+ */
+export function getBestSwapRoute(
+  routesWithQuote: RouteWithQuote[],
+  tradeType: TradeType,
+  { maxSplits = MAX_SPLITS, minSplits = 0 }: { maxSplits?: number; minSplits?: number } = {},
+): RouteWithQuote[] | null {
+  const byPercent = new Map<number, RouteWithQuote[]>()
+  for (const route of routesWithQuote) {
+    const list = byPercent.get(route.percent)
+    if (list) list.push(route)
+    else byPercent.set(route.percent, [route])
+  }
+  for (const list of byPercent.values()) {
+    list.sort((a, b) => (better(tradeType, a.quoteAdjustedForGas, b.quoteAdjustedForGas) ? -1 : better(tradeType, b.quoteAdjustedForGas, a.quoteAdjustedForGas) ? 1 : 0))
+  }
+  const percents = [...byPercent.keys()].sort((a, b) => b - a)
+
+  let best: RouteWithQuote[] | null = null
+  let bestScore: CurrencyAmount<Currency> | null = null
+  const single = byPercent.get(100)?.[0]
+  if (single && minSplits <= 1) {
+    best = [single]
+    bestScore = single.quoteAdjustedForGas
+  }
+
+  const queue = new Queue<QueueEntry>()
+  percents.forEach((percent, percentIndex) => {
+    const [first, second] = byPercent.get(percent)!
+    queue.enqueue({ routes: [first], remainingPercent: 100 - percent, percentIndex })
+    if (second) queue.enqueue({ routes: [second], remainingPercent: 100 - percent, percentIndex })
+  })
+
+  let splits = 1
+  while (queue.size > 0) {
+    splits += 1
+    if (splits > maxSplits) break
+    if (splits >= 3 && best && best.length < splits - 1) break
+    let layer = queue.size
+    while (layer-- > 0) {
+      const entry = queue.dequeue()!
+      const used = new Set(entry.routes.flatMap((r) => r.pools.map(getPoolAddress)))
+      for (let i = entry.percentIndex; i < percents.length; i++) {
+        const percent = percents[i]
+        if (percent > entry.remainingPercent) continue
+        const next = firstRouteWithoutUsedPools(byPercent.get(percent)!, used)
+        if (!next) continue
+        const routes = [...entry.routes, next]
+        const remainingPercent = entry.remainingPercent - percent
+        if (remainingPercent === 0) {
+          if (routes.length < minSplits) continue
+          const score = sumAdjusted(routes)
+          if (!bestScore || better(tradeType, score, bestScore)) {
+            best = routes
+            bestScore = score
+          }
+        } else {
+          queue.enqueue({ routes, remainingPercent, percentIndex: i })
+        }
+      }
+    }
+  }
+  return best
+}
+
+function rescale(amount: CurrencyAmount<Currency>, to: Currency): CurrencyAmount<Currency> {
+  return CurrencyAmount.fromFractionalAmount(
+    to,
+    amount.numerator * 10n ** BigInt(to.decimals),
+    amount.denominator * 10n ** BigInt(amount.currency.decimals),
+  )
+}
+
+/**
+ * The best split for the amount, with its totals: raw quote, gas-adjusted
+ * quote, gas and dollar gas cost. Routes come largest amount first; the raw
+ * units the percent fractions left over go to the last route.
+ */
+export function getBestRouteCombinationByQuotes(
+  amount: CurrencyAmount<Currency>,
+  quoteCurrency: Currency,
+  routesWithQuote: RouteWithQuote[],
+  tradeType: TradeType,
+  options: { maxSplits?: number; minSplits?: number } = {},
+): BestRouteCombination | null {
+  const chosen = getBestSwapRoute(routesWithQuote, tradeType, options)
+  if (!chosen) return null
+  const chainId = amount.currency.chainId
+  const usdToken = getRoutingSettings(chainId)?.usdGasToken
+  if (!usdToken) throw new Error(`Could not find a USD token for computing gas costs on ${chainId}`)
+
+  const zeroQuote = CurrencyAmount.fromRawAmount(quoteCurrency, 0n)
+  const quote = chosen.reduce((sum, r) => sum.add(CurrencyAmount.fromFractionalAmount(quoteCurrency, r.quote.numerator, r.quote.denominator)), zeroQuote)
+  const quoteGasAdjusted = chosen.reduce(
+    (sum, r) => sum.add(CurrencyAmount.fromFractionalAmount(quoteCurrency, r.quoteAdjustedForGas.numerator, r.quoteAdjustedForGas.denominator)),
+    zeroQuote,
+  )
+  const gasEstimate = chosen.reduce((sum, r) => sum + r.gasEstimate, 0n)
+  const gasCostInUSD = chosen.reduce((sum, r) => sum.add(rescale(r.gasCostInUSD, usdToken)), CurrencyAmount.fromRawAmount(usdToken, 0n))
+
+  const routes = chosen
+    .map((r) => ({ ...r, amount: CurrencyAmount.fromRawAmount(amount.currency, r.amount.quotient) }))
+    .sort((a, b) => (a.amount.greaterThan(b.amount) ? -1 : b.amount.greaterThan(a.amount) ? 1 : 0))
+  const covered = routes.reduce((sum, r) => sum + r.amount.quotient, 0n)
+  const remainder = amount.quotient - covered
+  if (remainder > 0n) {
+    const last = routes[routes.length - 1]
+    routes[routes.length - 1] = { ...last, amount: last.amount.add(CurrencyAmount.fromRawAmount(amount.currency, remainder)) }
+  }
+  return { quote, quoteGasAdjusted, routes, gasEstimate, gasCostInUSD }
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Unit tests of the front end and the layout test of the exported tree in
+# <repo>/site. Builds the site first when there is none (or REBUILD_SITE=1).
+set -euo pipefail
+web="$(cd "$(dirname "$0")/.." && pwd)"
+root="$(cd "$web/.." && pwd)"
+cd "$web"
+export NEXT_TELEMETRY_DISABLED=1
+[[ -d node_modules/next ]] || npm ci --no-audit --no-fund --loglevel=error
+if [[ -n "${REBUILD_SITE:-}" || ! -f "$root/site/index.html" || ! -d "$root/site/_next/data" ]]; then
+  bash scripts/build-site.sh
+fi
+npx --no-install tsc --noEmit -p tsconfig.json
+npx --no-install vitest run
