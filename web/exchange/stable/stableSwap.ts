@@ -1,4 +1,5 @@
 import type { Currency } from '../currency/baseCurrency'
+import { invariant } from '../errors'
 import { CurrencyAmount } from '../fractions/currencyAmount'
 import { Fraction } from '../fractions/fraction'
 import { Percent } from '../fractions/percent'
@@ -81,6 +82,8 @@ export function getY(amplifier: bigint, balances: bigint[], i: number, j: number
 
 /** Output of a stable pool for an input amount; a negative amount asks for that much output instead (see getSwapInput). */
 export function getSwapOutput({ amplifier, balances: balanceAmounts, outputCurrency, amount, fee }: StableSwapArgs): CurrencyAmount<Currency> {
+  // a fee of 100 % or more leaves nothing to swap (and would divide by zero below)
+  invariant(!fee.lessThan(0n) && fee.lessThan(1n), 'FEE')
   const inputToken = amount.currency.wrapped
   const outputToken = outputCurrency.wrapped
   const i = balanceAmounts.findIndex(({ currency }) => currency.wrapped.equals(inputToken))
