@@ -8,6 +8,7 @@ import {
   encodeDeployData,
   encodeFunctionData,
   formatTransactionReceipt,
+  getContractAddress,
   http,
 } from 'viem';
 import { CHAIN_ID } from './anvil.mjs';
@@ -50,17 +51,63 @@ export async function receiptOf(reader, hash, timeoutMs = 30_000) {
   }
 }
 
-/** Sends transactions from one unlocked account and waits for each receipt. */
-export class Sender {
-  constructor(reader, from) {
+/**
+ * Transactions sent while the node does not mine on arrival: they pile up in
+ * its pool and `flush` mines them in one block and checks every receipt,
+ * which is many times faster than a block per transaction.
+ */
+export class Batch {
+  constructor(reader) {
     this.reader = reader;
-    this.from = from;
+    this.sent = [];
+    this.nonces = new Map();
   }
 
-  async send({ to, data, value = 0n, gas = CALL_GAS, label = 'transaction' }) {
+  async nextNonce(from) {
+    if (!this.nonces.has(from)) {
+      this.nonces.set(from, Number(await this.reader.request({ method: 'eth_getTransactionCount', params: [from, 'pending'] })));
+    }
+    const nonce = this.nonces.get(from);
+    this.nonces.set(from, nonce + 1);
+    return nonce;
+  }
+
+  async flush() {
+    const sent = this.sent;
+    this.sent = [];
+    if (sent.length === 0) return;
+    await this.reader.request({ method: 'evm_mine', params: [] });
+    const url = this.reader.transport.url;
+    const body = sent.map(({ hash }, id) => ({ jsonrpc: '2.0', id, method: 'eth_getTransactionReceipt', params: [hash] }));
+    const replies = await (await fetch(url, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) })).json();
+    for (const reply of replies) {
+      const { hash, label } = sent[reply.id];
+      if (!reply.result) throw new Error(`transaction not mined: ${label} (${hash})`);
+      if (reply.result.status !== '0x1') throw new TransactionFailed(label, hash);
+    }
+  }
+}
+
+/**
+ * Sends transactions from one unlocked account. Alone it waits for each
+ * receipt; with a Batch it returns at once and the batch checks receipts.
+ */
+export class Sender {
+  constructor(reader, from, batch = null) {
+    this.reader = reader;
+    this.from = from;
+    this.batch = batch;
+  }
+
+  async send({ to, data, value = 0n, gas = CALL_GAS, label = 'transaction', nonce }) {
     const tx = { from: this.from, data, gas: `0x${gas.toString(16)}`, value: `0x${value.toString(16)}` };
     if (to) tx.to = to;
+    if (nonce !== undefined) tx.nonce = `0x${nonce.toString(16)}`;
     const hash = await this.reader.request({ method: 'eth_sendTransaction', params: [tx] });
+    if (this.batch) {
+      this.batch.sent.push({ hash, label });
+      return { hash };
+    }
     const receipt = await receiptOf(this.reader, hash);
     if (receipt.status !== 'success') throw new TransactionFailed(label, hash);
     return receipt;
@@ -68,13 +115,24 @@ export class Sender {
 
   async deploy(artifact, args = [], label = 'deploy') {
     const data = encodeDeployData({ abi: artifact.abi, bytecode: artifact.bytecode, args });
+    if (this.batch) {
+      const nonce = await this.batch.nextNonce(this.from);
+      await this.send({ data, gas: DEPLOY_GAS, label, nonce });
+      return getContractAddress({ from: this.from, nonce: BigInt(nonce) });
+    }
     const receipt = await this.send({ data, gas: DEPLOY_GAS, label });
     return receipt.contractAddress;
   }
 
-  write(address, abi, functionName, args = [], { value, gas } = {}) {
+  async write(address, abi, functionName, args = [], { value, gas } = {}) {
     const data = encodeFunctionData({ abi, functionName, args });
-    return this.send({ to: address, data, value, gas, label: functionName });
+    const nonce = this.batch ? await this.batch.nextNonce(this.from) : undefined;
+    return this.send({ to: address, data, value, gas, label: functionName, nonce });
+  }
+
+  /** Waits until everything sent so far is mined (no-op without a batch). */
+  flush() {
+    return this.batch ? this.batch.flush() : Promise.resolve();
   }
 }
 

@@ -63,6 +63,8 @@ export async function deployExchange(sender, artifacts) {
   const burnV2 = await sender.deploy(a.LpBurner, [v2.factory, v2.router, tokens.dtoken, tokens.wpls], 'LpBurner v2');
   const burnV1 = await sender.deploy(a.LpBurner, [v1.factory, v1.router, tokens.gtoken, tokens.wpls], 'LpBurner v1');
 
+  await sender.flush();
+
   const pairInitCodeHash = keccak256(a.UniswapV2Pair.bytecode);
   const poolInitCodeHash = keccak256(a.UniswapV3Pool.bytecode);
   return {

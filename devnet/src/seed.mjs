@@ -35,7 +35,7 @@ async function fundAccounts(ctx, accounts) {
     for (const t of TOKENS) {
       const amount = amountForUsd(t, usd);
       if (t.key === 'wpls') {
-        await new Sender(reader, account).write(tokens.wpls, a.WETH9.abi, 'deposit', [], { value: amount });
+        await new Sender(reader, account, ctx.sender.batch).write(tokens.wpls, a.WETH9.abi, 'deposit', [], { value: amount });
       } else {
         await ctx.sender.write(tokens[t.key], a.TestToken.abi, 'mint', [account, amount]);
       }
@@ -57,6 +57,9 @@ async function seedPairs(ctx, source, { factory, router }, pairs) {
   for (const [keyA, keyB, usd] of pairs) {
     const args = [tokens[keyA], tokens[keyB], amountForUsd(tokenSpec(keyA), usd), amountForUsd(tokenSpec(keyB), usd), 0n, 0n, sender.from, DEADLINE];
     await sender.write(router, a.UniswapV2Router02.abi, 'addLiquidity', args);
+  }
+  await sender.flush();
+  for (const [keyA, keyB] of pairs) {
     const address = await read(ctx.reader, factory, a.UniswapV2Factory.abi, 'getPair', [tokens[keyA], tokens[keyB]]);
     seeded.push({ source, tokens: sortByAddress(tokens, keyA, keyB), address });
   }
@@ -109,8 +112,12 @@ async function seedPools(ctx, accounts) {
       ]);
       pool.positions.push({ tokenId: nextTokenId++, owner, tickLower, tickUpper });
     }
-    pool.address = await read(ctx.reader, contracts.v3Factory, a.UniswapV3Factory.abi, 'getPool', [tokens[key0], tokens[key1], fee]);
     pools.push(pool);
+  }
+  await sender.flush();
+  for (const pool of pools) {
+    const [t0, t1] = pool.tokens.map((k) => tokens[k]);
+    pool.address = await read(ctx.reader, contracts.v3Factory, a.UniswapV3Factory.abi, 'getPool', [t0, t1, pool.fee]);
   }
   return pools;
 }
@@ -138,6 +145,7 @@ async function seedFarms(ctx, pairs) {
     const { lp, ...rest } = farm;
     farms.push({ ...rest, lpAddress, staked: stake.toString() });
   }
+  await sender.flush();
   return farms;
 }
 
@@ -151,17 +159,20 @@ async function seedBurnHoldings(ctx, pairs) {
     await sender.write(lpAddress, a.TestToken.abi, 'transfer', [bySource[source], amount]);
     holdings.push({ burnContract: bySource[source], pair: lpAddress, amount: amount.toString() });
   }
+  await sender.flush();
   return holdings;
 }
 
 /**
  * Seeds the chain. `ctx` = { reader, sender (deployer), artifacts, tokens,
- * contracts }; `accounts` = funded dev accounts, deployer first.
+ * contracts }; `accounts` = funded dev accounts, deployer first. Works with
+ * a batching sender: every phase is mined before the reads that follow it.
  */
 export async function seedExchange(ctx, accounts) {
   const c = ctx.contracts;
   await fundAccounts(ctx, accounts);
   await approveAll(ctx, [c.v1Router, c.v2Router, c.outsideV2Router, c.positionManager]);
+  await ctx.sender.flush();
   const pairs = [
     ...(await seedPairs(ctx, 'v2', { factory: c.v2Factory, router: c.v2Router }, V2_PAIRS)),
     ...(await seedPairs(ctx, 'v1', { factory: c.v1Factory, router: c.v1Router }, V1_PAIRS)),

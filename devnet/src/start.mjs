@@ -62,6 +62,8 @@ async function main() {
     if (stopping) return;
     stopping = true;
     await node.stop();
+    // Test runs use a new port each time; keep their logs only when they failed.
+    if (cli.exec && code === 0) fs.rmSync(node.logFile, { force: true });
     process.exit(code);
   };
   // Never leave the node behind, even when this process dies of an error.

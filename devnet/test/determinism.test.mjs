@@ -4,6 +4,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { findFreePort, startAnvil } from '../src/anvil.mjs';
 import { deployAndSeed } from '../src/bootstrap.mjs';
+import { mnemonicToAccount } from 'viem/accounts';
+import { DEVNET_MNEMONIC } from '../src/accounts.mjs';
 import { settings } from './devnet.mjs';
 
 test('a fresh chain seeds to the same addresses', async () => {
@@ -20,6 +22,7 @@ test('a fresh chain seeds to the same addresses', async () => {
       accounts: settings.devnet.accounts,
     });
     assert.equal(again.chain.rpcHttp, node.url);
+    assert.equal(settings.devnet.deployer, mnemonicToAccount(DEVNET_MNEMONIC).address, 'the deployer is the mnemonic\'s first account');
   } finally {
     await node.stop();
   }
