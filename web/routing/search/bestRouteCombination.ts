@@ -132,7 +132,7 @@ export function getBestRouteCombinationByQuotes(
     zeroQuote,
   )
   const gasEstimate = chosen.reduce((sum, r) => sum + r.gasEstimate, 0n)
-  const gasCostInUSD = chosen.reduce((sum, r) => sum.add(rescale(r.gasCostInUSD, usdToken)), CurrencyAmount.fromRawAmount(usdToken, 0n))
+  const gasCostInUSD = chosen.reduce<CurrencyAmount<Currency>>((sum, r) => sum.add(rescale(r.gasCostInUSD, usdToken)), CurrencyAmount.fromRawAmount<Currency>(usdToken, 0n))
 
   const routes = chosen
     .map((r) => ({ ...r, amount: CurrencyAmount.fromRawAmount(amount.currency, r.amount.quotient) }))
