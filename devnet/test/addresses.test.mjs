@@ -85,3 +85,17 @@ test('concentrated pools have liquidity in several initialised tick ranges', asy
   const liquidity = await read(reader, pool.address, artifacts.UniswapV3Pool.abi, 'liquidity');
   assert.ok(liquidity > 0n);
 });
+
+test('positions belong to the accounts the settings name, and the manager describes them', async () => {
+  const npm = artifacts.NonfungiblePositionManager.abi;
+  const positions = settings.devnet.pools.flatMap((p) => p.positions);
+  assert.deepEqual(positions.map((p) => p.tokenId), positions.map((_, i) => i + 1));
+  for (const position of positions) {
+    assert.equal(await read(reader, contracts.positionManager, npm, 'ownerOf', [BigInt(position.tokenId)]), position.owner);
+    const [, , , , , tickLower, tickUpper, liquidity] = await read(reader, contracts.positionManager, npm, 'positions', [BigInt(position.tokenId)]);
+    assert.deepEqual([tickLower, tickUpper], [position.tickLower, position.tickUpper]);
+    assert.ok(liquidity > 0n);
+  }
+  assert.ok(new Set(positions.map((p) => p.owner)).size === 2);
+  assert.equal(await read(reader, contracts.positionManager, npm, 'tokenURI', [1n]), 'data:application/json,{"name":"Velkor position #1"}');
+});

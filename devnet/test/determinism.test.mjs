@@ -1,5 +1,6 @@
 // A second, independent start must give the same addresses, token ids and
 // pids, so settings written once stay valid for every later start.
+import fs from 'node:fs';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { findFreePort, startAnvil } from '../src/anvil.mjs';
@@ -25,5 +26,6 @@ test('a fresh chain seeds to the same addresses', async () => {
     assert.equal(settings.devnet.deployer, mnemonicToAccount(DEVNET_MNEMONIC).address, 'the deployer is the mnemonic\'s first account');
   } finally {
     await node.stop();
+    fs.rmSync(node.logFile, { force: true });
   }
 });
