@@ -5,9 +5,9 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
 import { chromium } from 'playwright-core';
-import { parseEther } from 'viem';
+import { encodeFunctionData, maxUint256, parseEther } from 'viem';
 import { attachTestWallet, USER_REJECTED } from '../wallet/attach.mjs';
-import { accounts, nativeBalance, reader, rpcUrl, tokenBalance, tokens } from './devnet.mjs';
+import { accounts, artifacts, contracts, erc20, nativeBalance, reader, rpcUrl, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
 import { receiptOf } from '../src/chain.mjs';
 
 const PAGE = `<!doctype html><meta charset="utf-8"><title>wallet check</title>
@@ -74,6 +74,21 @@ test('the test wallet signs a transaction from a page', async () => {
   assert.equal((await tokenBalance(usdc, to)) - usdcBefore, 5_000_000n);
   const sent = wallet.requests.filter((r) => r.method === 'eth_sendTransaction');
   assert.equal(sent.length, 2);
+});
+
+test('a time-dependent call from the page gets enough gas: farm deposit right after the pool was updated', async () => {
+  const pid = 2n;
+  const lp = settings.devnet.farms.find((f) => f.pid === Number(pid)).lpAddress;
+  const amount = parseEther('1');
+  await senderFor(0).write(lp, erc20, 'transfer', [user, amount]);
+  await senderFor(4).write(lp, erc20, 'approve', [contracts.masterChef, maxUint256]);
+  // Leaves the pool updated in the latest block, so the deposit's block is the first to accrue.
+  await senderFor(0).write(contracts.masterChef, artifacts.FarmMaster.abi, 'deposit', [pid, 0n]);
+  const data = encodeFunctionData({ abi: artifacts.FarmMaster.abi, functionName: 'deposit', args: [pid, amount] });
+  const hash = await page.evaluate((tx) => window.pay(tx), { to: contracts.masterChef, data });
+  assert.equal((await receiptOf(reader, hash)).status, 'success');
+  const [staked] = await reader.readContract({ address: contracts.masterChef, abi: artifacts.FarmMaster.abi, functionName: 'userInfo', args: [pid, user] });
+  assert.equal(staked, amount);
 });
 
 test('a rejected request reaches the page as 4001 and only the next one is rejected', async () => {
