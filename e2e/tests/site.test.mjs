@@ -70,7 +70,12 @@ async function withPage(fn, contextOptions = {}) {
   }
 }
 
-const appRendered = (page) => page.waitForSelector('nav[aria-label="main menu"], text=Unavailable for legal reasons', { timeout: 15000 })
+const appRendered = (page) =>
+  page.waitForFunction(
+    () => document.querySelector('nav[aria-label="main menu"]') || document.body.innerText.includes('Unavailable for legal reasons'),
+    undefined,
+    { timeout: 15000 },
+  )
 
 describe('page loads', () => {
   test('every route loads with its title, no uncaught error and no policy violation', async () => {
@@ -185,7 +190,7 @@ describe('theme script', () => {
           else localStorage.setItem('theme', value)
           new MutationObserver((records, observer) => {
             for (const r of records) {
-              if (r.attributeName !== 'data-theme') continue
+              if (r.target !== document.documentElement) continue
               window.__firstTheme = {
                 value: document.documentElement.getAttribute('data-theme'),
                 beforeAppData: document.getElementById('__NEXT_DATA__') === null,
@@ -193,7 +198,7 @@ describe('theme script', () => {
               observer.disconnect()
               return
             }
-          }).observe(document.documentElement, { attributes: true })
+          }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-theme"] })
         }, stored)
         await page.goto(`${server.base}/swap/`)
         await appRendered(page)

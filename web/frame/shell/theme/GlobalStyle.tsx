@@ -5,8 +5,9 @@ import { deployment } from '../../config/deployment'
 export const ResetStyle = createGlobalStyle`
   *, *::before, *::after { box-sizing: border-box; }
   html, body, div, span, h1, h2, h3, h4, h5, h6, p, a, img, ul, ol, li, button, input, table, tr, td, th, form, label {
-    margin: 0; padding: 0; border: 0; font: inherit; vertical-align: baseline;
+    margin: 0; padding: 0; border: 0; font-size: 100%; font-weight: inherit; vertical-align: baseline;
   }
+  button, input { font: inherit; }
   ol, ul { list-style: none; }
   a { color: inherit; text-decoration: none; }
   button { cursor: pointer; background: none; color: inherit; }
