@@ -4,7 +4,7 @@
 import { maxUint256 } from 'viem';
 import { read, Sender } from './chain.mjs';
 import { amountForUsd, fullRange, sqrtPriceX96, tickAtPrice } from './amounts.mjs';
-import { TOKENS, tokenSpec } from './tokens.mjs';
+import { TOKENS, tokenInfo } from './tokens.mjs';
 import {
   ACCOUNT_TOKEN_USD,
   BURN_HOLDINGS,
@@ -55,7 +55,7 @@ async function seedPairs(ctx, source, { factory, router }, pairs) {
   const { sender, artifacts: a, tokens } = ctx;
   const seeded = [];
   for (const [keyA, keyB, usd] of pairs) {
-    const args = [tokens[keyA], tokens[keyB], amountForUsd(tokenSpec(keyA), usd), amountForUsd(tokenSpec(keyB), usd), 0n, 0n, sender.from, DEADLINE];
+    const args = [tokens[keyA], tokens[keyB], amountForUsd(tokenInfo(keyA), usd), amountForUsd(tokenInfo(keyB), usd), 0n, 0n, sender.from, DEADLINE];
     await sender.write(router, a.UniswapV2Router02.abi, 'addLiquidity', args);
   }
   await sender.flush();
@@ -85,8 +85,8 @@ async function seedPools(ctx, accounts) {
   for (const [keyA, keyB, fee, positions] of V3_POOLS) {
     const [key0, key1] = sortByAddress(tokens, keyA, keyB);
     // Price the pool at the tokens' dollar prices.
-    const unit0 = amountForUsd(tokenSpec(key0), 1000);
-    const unit1 = amountForUsd(tokenSpec(key1), 1000);
+    const unit0 = amountForUsd(tokenInfo(key0), 1000);
+    const unit1 = amountForUsd(tokenInfo(key1), 1000);
     await sender.write(contracts.positionManager, npm, 'createAndInitializePoolIfNecessary', [tokens[key0], tokens[key1], fee, sqrtPriceX96(unit0, unit1)]);
     const price = Number(unit1) / Number(unit0);
     const spacing = TICK_SPACINGS[fee];
@@ -102,8 +102,8 @@ async function seedPools(ctx, accounts) {
           fee,
           tickLower,
           tickUpper,
-          amount0Desired: amountForUsd(tokenSpec(key0), half),
-          amount1Desired: amountForUsd(tokenSpec(key1), half),
+          amount0Desired: amountForUsd(tokenInfo(key0), half),
+          amount1Desired: amountForUsd(tokenInfo(key1), half),
           amount0Min: 0n,
           amount1Min: 0n,
           recipient: owner,

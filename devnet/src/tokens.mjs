@@ -2,9 +2,9 @@
 // front end's token table, with the dollar price the seed gives each one.
 // `wpls` is the wrapped-native contract itself, not a test token.
 
-/** @typedef {{ key: string, symbol: string, name: string, decimals: number, usd: string }} TokenSpec */
+/** @typedef {{ key: string, symbol: string, name: string, decimals: number, usd: string }} TokenInfo */
 
-/** @type {TokenSpec[]} in deployment order (changing it moves addresses). */
+/** @type {TokenInfo[]} in deployment order (changing it moves addresses). */
 export const TOKENS = [
   { key: 'wpls', symbol: 'WPLS', name: 'Wrapped Pulse', decimals: 18, usd: '0.0001' },
   { key: 'dtoken', symbol: 'DEX', name: 'DEX', decimals: 18, usd: '0.01' },
@@ -24,8 +24,8 @@ export const TOKENS = [
   { key: 'bytes32token', symbol: 'B32', name: 'Bytes32 Token', decimals: 18, usd: '0.1', bytes32: true },
 ];
 
-export const tokenSpec = (key) => {
-  const spec = TOKENS.find((t) => t.key === key);
-  if (!spec) throw new Error(`unknown token key ${key}`);
-  return spec;
+export const tokenInfo = (key) => {
+  const info = TOKENS.find((t) => t.key === key);
+  if (!info) throw new Error(`unknown token key ${key}`);
+  return info;
 };

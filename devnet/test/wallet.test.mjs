@@ -18,6 +18,7 @@ const PAGE = `<!doctype html><meta charset="utf-8"><title>wallet check</title>
   window.dispatchEvent(new Event('eip6963:requestProvider'));
   window.ethereum.on('accountsChanged', (a) => events.push(['accountsChanged', a]));
   window.ethereum.on('chainChanged', (c) => events.push(['chainChanged', c]));
+  window.ethereum.on('connect', (info) => (window.connectedTo = info.chainId));
   window.pay = async (tx) => {
     const [from] = await ethereum.request({ method: 'eth_requestAccounts' });
     return ethereum.request({ method: 'eth_sendTransaction', params: [{ from, ...tx }] });
@@ -54,6 +55,7 @@ test('the page finds the wallet through EIP-6963 and window.ethereum on chain 36
   assert.equal(seen[0].name, 'Velkor Test Wallet');
   assert.match(seen[0].icon, /^data:image\/svg\+xml/);
   assert.equal(await page.evaluate(() => ethereum.request({ method: 'eth_chainId' })), '0x171');
+  assert.equal(await (await page.waitForFunction(() => window.connectedTo)).jsonValue(), '0x171', 'connect event');
   assert.deepEqual(await page.evaluate(() => ethereum.request({ method: 'eth_accounts' })), [], 'not connected before asking');
 });
 

@@ -95,6 +95,11 @@ function installVelkorTestWallet(config) {
   Object.defineProperty(window, 'ethereum', { value: provider, configurable: true, writable: true });
   window.addEventListener('eip6963:requestProvider', announce);
   announce();
+  // EIP-1193: tell listeners which chain the provider is connected to.
+  request({ method: 'eth_chainId' }).then(
+    function (chainId) { emit('connect', { chainId: chainId }); },
+    function () {}
+  );
 
   // Driven by the test runner (attach.mjs) to play the user's moves.
   window.__velkorTestWallet = Object.freeze({
