@@ -9,6 +9,20 @@ import { buildSettings } from './settings.mjs';
 import { devAccounts, FUNDED_ACCOUNT_COUNT } from './accounts.mjs';
 import { productionSettingsPath } from './paths.mjs';
 
+function readSettings(file) {
+  let text;
+  try {
+    text = fs.readFileSync(file, 'utf8');
+  } catch (err) {
+    throw new Error(`cannot read the production settings ${file}: ${err.message}`);
+  }
+  try {
+    return JSON.parse(text);
+  } catch (err) {
+    throw new Error(`the production settings ${file} are not valid JSON: ${err.message}`);
+  }
+}
+
 // Room for a whole seed phase in one block while seeding.
 const SEED_BLOCK_GAS_LIMIT = 10n ** 12n;
 
@@ -36,7 +50,7 @@ export async function deployAndSeed({ url, wsUrl }) {
   // contracts behave the same whatever the wall clock does.
   await reader.request({ method: 'anvil_setBlockTimestampInterval', params: [1] });
   const artifacts = loadArtifacts();
-  const production = JSON.parse(fs.readFileSync(productionSettingsPath, 'utf8'));
+  const production = readSettings(productionSettingsPath);
   const multicall3 = production.chain?.multicall3 ?? MULTICALL3_ADDRESS;
   const multicall3BlockCreated = await installMulticall3(reader, artifacts, multicall3);
   const accounts = await devAccounts(reader);
