@@ -56,6 +56,8 @@ contract Multicall3 {
         returns (uint256 blockNumber, bytes32 blockHash, Result[] memory returnData)
     {
         blockNumber = block.number;
+        // The hash of the block being built is not known yet, so this is zero,
+        // exactly as callers of this interface get it on the live chain.
         blockHash = blockhash(block.number);
         returnData = tryAggregate(requireSuccess, calls);
     }
