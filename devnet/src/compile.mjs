@@ -61,5 +61,9 @@ export function compileContracts({ dir = contractsDir, cacheDir = path.join(stat
   const tmp = `${file}.${process.pid}.tmp`;
   fs.writeFileSync(tmp, JSON.stringify(contracts));
   fs.renameSync(tmp, file);
+  // Outputs of earlier sources are never read again.
+  for (const name of fs.readdirSync(cacheDir)) {
+    if (name.endsWith('.json') && path.join(cacheDir, name) !== file) fs.rmSync(path.join(cacheDir, name), { force: true });
+  }
   return contracts;
 }
