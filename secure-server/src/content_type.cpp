@@ -5,6 +5,10 @@
 #include <string>
 #include <utility>
 
+#if defined(_WIN32)
+#include "platform/content_types_windows.hpp"
+#endif
+
 namespace velkor {
 namespace {
 
@@ -91,6 +95,10 @@ std::string_view lookup(std::string_view ext) {
 }  // namespace
 
 std::string_view contentTypeForExtension(std::string_view extension) {
+#if defined(_WIN32)
+  // The types Windows registers for extensions win over the table.
+  if (std::string_view type = platform::registeredContentType(extension); !type.empty()) return type;
+#endif
   if (std::string_view type = lookup(extension); !type.empty()) return type;
   std::string lower(extension);
   std::transform(lower.begin(), lower.end(), lower.begin(),
