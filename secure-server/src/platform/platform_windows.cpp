@@ -71,11 +71,18 @@ std::string openBrowser(const std::string& url) {
   // for the window title. The address is ours ("http(s)://127.0.0.1:port").
   std::wstring commandLine = L"cmd /c start \"\" ";
   commandLine.append(url.begin(), url.end());
+  // The interpreter is named by its full path in the system folder: a bare
+  // "cmd" would be searched in the program's and the current folder first,
+  // where a planted cmd.exe would run instead.
+  wchar_t systemDir[MAX_PATH];
+  UINT dirLength = GetSystemDirectoryW(systemDir, MAX_PATH);
+  if (dirLength == 0 || dirLength >= MAX_PATH) return "exec: \"cmd\": " + lastErrorText(GetLastError());
+  std::wstring interpreter = std::wstring(systemDir, dirLength) + L"\\cmd.exe";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                      &startup, &process))
+  if (!CreateProcessW(interpreter.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                      nullptr, &startup, &process))
     return "exec: \"cmd\": " + lastErrorText(GetLastError());
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
