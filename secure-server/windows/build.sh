@@ -57,6 +57,7 @@ cmake -S "$server" -B "$out" \
   -DOPENSSL_INCLUDE_DIR="$deps/include" \
   -DOPENSSL_SSL_LIBRARY="$deps/lib/libssl.a" \
   -DOPENSSL_CRYPTO_LIBRARY="$deps/lib/libcrypto.a" \
+  -DSSL_EAY="$deps/lib/libssl.a" -DLIB_EAY="$deps/lib/libcrypto.a" \
   -DNGHTTP2_INCLUDE_DIR="$deps/include" \
   -DNGHTTP2_LIBRARY="$deps/lib/libnghttp2.a" \
   -DBoost_NO_BOOST_CMAKE=ON \

@@ -25,13 +25,14 @@ pass() { echo "  ok    $1"; passed=$((passed + 1)); }
 fail() { echo "  FAIL  $1${2:+ — $2}"; failed=$((failed + 1)); }
 # expect <name> <actual> <wanted>
 expect() { if [[ "$2" == "$3" ]]; then pass "$1"; else fail "$1" "got '$2', want '$3'"; fi; }
+section() { echo "== $1 ($((SECONDS - start_time)) s)"; }
 summary() {
   echo "windows: $passed passed, $failed failed ($((SECONDS - start_time)) s)"
   [[ $failed -eq 0 ]]
 }
 
 # --- build ---------------------------------------------------------------
-echo "== building Velkor.exe"
+section "building Velkor.exe"
 if ! bash "$here/build.sh" "$@"; then
   fail "cross-build of Velkor.exe"
   summary; exit 1
@@ -40,6 +41,14 @@ pass "cross-build of Velkor.exe ($(stat -c %s "$exe") bytes)"
 
 rm -rf "$scratch"
 mkdir -p "$scratch/bin"
+
+section "registered content types (native)"
+if g++ -std=c++20 -Wall -Wextra -I"$server/src" "$here/content_types_test.cpp" -o "$scratch/content_types_test" \
+   && "$scratch/content_types_test"; then
+  pass "registry entries taken, normalised or refused"
+else
+  fail "registry entries taken, normalised or refused"
+fi
 export WINEPREFIX="$scratch/wineprefix" WINEARCH=win64 WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -52,7 +61,7 @@ cleanup() {
 trap cleanup EXIT
 
 # --- identity, read from the file ----------------------------------------
-echo "== executable identity"
+section "executable identity"
 headers="$(x86_64-w64-mingw32-objdump -p "$exe")"
 expect "64-bit image" "$(grep -c 'Magic.*(PE32+)' <<< "$headers")" 1
 expect "console subsystem" "$(grep -c 'Subsystem.*(Windows CUI)' <<< "$headers")" 1
@@ -64,13 +73,14 @@ icon_sizes="$(wrestool -x --type=14 "$exe" > "$scratch/icon.ico" 2>/dev/null && 
   | sed -n 's/.*--width=\([0-9]*\) --height=\([0-9]*\) --bit-depth=32.*/\1x\2/p' | tr '\n' ' ')"
 expect "icon at 256, 128, 64, 48, 32 and 16 px, 32-bit" "$icon_sizes" "256x256 128x128 64x64 48x48 32x32 16x16 "
 
-echo "== Wine prefix"
+section "Wine prefix"
 wineboot --init > "$scratch/wineboot.log" 2>&1 && wineserver -w
-# Registered types must win over the built-in table, except "text/plain" for
-# scripts, which would make browsers refuse them.
-for entry in '.html=text/html' '.txt=text/plain' '.js=text/plain'; do
+# Registered types win over the built-in table, text types get a charset,
+# and "text/plain" for scripts is ignored (browsers would refuse them).
+for entry in '.ico=image/x-icon' '.html=text/html' '.js=text/plain'; do
   wine reg add "HKCR\\${entry%%=*}" /v "Content Type" /d "${entry#*=}" /f > /dev/null 2>&1
 done
+wine reg delete 'HKCR\.json' /f > /dev/null 2>&1
 wineserver -w
 
 probe="$scratch/version-probe.exe"
@@ -167,7 +177,7 @@ cases=(
 )
 
 # --- plain HTTP ------------------------------------------------------------
-echo "== plain HTTP/1.1"
+section "plain HTTP/1.1"
 port="$(free_port)"
 run_server plain "$exe" PORT=" $port " NO_BROWSER=1
 plain_pid=$server_pid
@@ -209,10 +219,8 @@ for c in "${cases[@]}"; do
   fi
 done
 
-# Registered types replace the built-in ones; a registered text/plain for .js
-# does not; unregistered extensions keep the built-in type.
-expect "content type of / from the registry" "$(content_type "$base/")" "text/html"
-expect "content type of .txt from the registry" "$(content_type "$base/robots.txt")" "text/plain"
+expect "registered type replaces the built-in one" "$(content_type "$base/favicon.ico")" "image/x-icon"
+expect "registered text type gets a charset" "$(content_type "$base/")" "text/html; charset=utf-8"
 expect "registered text/plain for .js ignored" "$(content_type "$base/dots10.js")" "text/javascript; charset=utf-8"
 expect "built-in type where nothing is registered" "$(content_type "$base/manifest.json")" "application/json"
 
@@ -220,7 +228,7 @@ expect "keep-alive: two requests, one connection" \
   "$(curl -sS --max-time 60 -o /dev/null -o /dev/null -w '%{num_connects}' "$base/" "$base/add" | tr -d '\n')" "10"
 
 # --- TLS and HTTP/2 --------------------------------------------------------
-echo "== TLS with HTTP/2"
+section "TLS with HTTP/2"
 openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 \
   -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
   -keyout "$scratch/key.pem" -out "$scratch/cert.pem" > /dev/null 2>&1
@@ -255,7 +263,7 @@ if [[ -n "$linux_base" ]]; then
 fi
 
 # --- shutdown on Ctrl+C ----------------------------------------------------
-echo "== Ctrl+C"
+section "Ctrl+C"
 # Wine turns SIGINT into CTRL_C_EVENT. An idle kept-alive connection must not
 # hold the shutdown up.
 exec 7<>"/dev/tcp/127.0.0.1/$port"
@@ -268,7 +276,7 @@ wait_exit "$tls_pid" 60
 expect "TLS server: exit status 0 after Ctrl+C" "$exit_status" 0
 
 # --- browser launch --------------------------------------------------------
-echo "== browser launch"
+section "browser launch"
 # Wine hands "cmd /c start" of a URL to xdg-open; this stand-in records it.
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' "$scratch/browser-urls" > "$scratch/bin/xdg-open"
 chmod +x "$scratch/bin/xdg-open"
@@ -277,25 +285,27 @@ run_server browser "$exe" PORT="$browser_port" PATH="$scratch/bin:$PATH"
 browser_pid=$server_pid
 deadline=$((SECONDS + 90))
 until [[ -s "$scratch/browser-urls" ]] || ((SECONDS > deadline)); do sleep 0.5; done
-expect "browser opened on the site address" "$(cat "$scratch/browser-urls" 2>/dev/null)" "http://127.0.0.1:$browser_port"
+# Wine's browser bridge writes the address in canonical form, with a slash.
+expect "browser opened on the site address" "$(sed 's|/$||' "$scratch/browser-urls" 2>/dev/null)" "http://127.0.0.1:$browser_port"
 expect "no browser error logged" "$(grep -c 'open browser failed' "$scratch/browser.log")" 0
 kill -INT "$browser_pid"
 wait_exit "$browser_pid" 60
 
 # --- fatal configuration ---------------------------------------------------
-echo "== fatal start-up errors"
+section "fatal start-up errors"
 # name | expected message start | VAR=value ...
 fatal_cases=(
   "one-tls-file|both TLS_CERT_FILE and TLS_KEY_FILE must be set|TLS_CERT_FILE=$(windows_path "$scratch/cert.pem")"
   "missing-key|invalid TLS_KEY_FILE: |TLS_CERT_FILE=$(windows_path "$scratch/cert.pem")|TLS_KEY_FILE=Z:\\no\\such\\key.pem"
-  "port-taken|error starting server: |PORT=$tls_port"
 )
 # Keep a port busy for the last case.
 python3 -c 'import socket, sys, time
-s = socket.socket(); s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(); time.sleep(120)' "$tls_port" &
+s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen()
+print(s.getsockname()[1], flush=True); time.sleep(300)' > "$scratch/busy-port" &
 holder_pid=$!
 started_pids+=("$holder_pid")
-sleep 0.5
+for _ in {1..100}; do [[ -s "$scratch/busy-port" ]] && break; sleep 0.1; done
+fatal_cases+=("port-taken|error starting server: |PORT=$(cat "$scratch/busy-port")")
 for c in "${fatal_cases[@]}"; do
   IFS='|' read -r -a parts <<< "$c"
   run_server "fatal-${parts[0]}" "$exe" NO_BROWSER=1 "${parts[@]:2}"
