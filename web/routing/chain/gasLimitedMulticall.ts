@@ -1,0 +1,17 @@
+import { decodeFunctionResult, encodeFunctionData, parseAbi, type PublicClient } from 'viem'
+import type { GasLimitedMulticall } from '../quoting/onchainQuoter'
+
+export const INTERFACE_MULTICALL_ABI = parseAbi([
+  'function multicall((address target, uint256 gasLimit, bytes callData)[] calls) returns (uint256 blockNumber, (bool success, uint256 gasUsed, bytes returnData)[] returnData)',
+])
+
+/** The gas-limited multicall contract as a read-only call at a block. */
+export function createGasLimitedMulticall(client: PublicClient, address: `0x${string}`): GasLimitedMulticall {
+  return async (calls, blockNumber) => {
+    const data = encodeFunctionData({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', args: [calls] })
+    const { data: returned } = await client.call({ to: address, data, ...(blockNumber !== undefined ? { blockNumber } : {}) })
+    if (!returned) throw new Error('Gas-limited multicall returned no data')
+    const [block, results] = decodeFunctionResult({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', data: returned })
+    return { blockNumber: block, results: results.map((r) => ({ success: r.success, gasUsed: r.gasUsed, returnData: r.returnData })) }
+  }
+}
