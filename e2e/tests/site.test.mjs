@@ -174,6 +174,44 @@ describe('frame', () => {
   })
 })
 
+describe('menu controls', () => {
+  test('settings opens a dialog that the close button dismisses', async () => {
+    await withPage(async (page) => {
+      await page.goto(`${server.base}/swap/`)
+      await appRendered(page)
+      await page.click('#open-settings-dialog-button-VELKOR')
+      await page.waitForSelector('[role=dialog] >> text=Settings')
+      await page.click('[aria-label="Close the dialog"]')
+      await page.waitForSelector('[role=dialog]', { state: 'detached' })
+    })
+  })
+
+  test('connecting without a browser wallet shows one toast however often it is tried', async () => {
+    await withPage(async (page) => {
+      await page.goto(`${server.base}/swap/`)
+      await appRendered(page)
+      await page.click('text=Connect Wallet')
+      await page.waitForSelector('[role=alert] >> text=No wallet found')
+      await page.click('text=Connect Wallet')
+      await page.waitForTimeout(300)
+      assert.equal(await page.locator('[role=alert]', { hasText: 'No wallet found' }).count(), 1)
+    })
+  })
+
+  test('small screens get the menu icon with its five links', async () => {
+    await withPage(async (page) => {
+      await page.goto(`${server.base}/swap/`)
+      await appRendered(page)
+      assert.equal(await page.locator('nav >> text="Word"').count(), 0)
+      await page.click('[aria-label=Menu]')
+      const labels = await page.$$eval('[role=menu] a', (as) => as.map((a) => a.textContent))
+      assert.deepEqual(labels, ['Swap', 'Liquidity', 'Earn', 'Launch', 'Info'])
+      await page.click('[role=menu] >> text=Earn')
+      await page.waitForURL(`${server.base}/earn/`)
+    }, { viewport: { width: 400, height: 800 } })
+  })
+})
+
 describe('theme script', () => {
   // [stored theme, colour-scheme preference, data-theme set before the application starts]
   const CASES = [

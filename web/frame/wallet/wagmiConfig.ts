@@ -1,12 +1,13 @@
 import { createConfig, fallback, http, type CreateConnectorFn } from 'wagmi'
-import { injected } from 'wagmi/connectors'
+import { injected } from '@wagmi/core'
 import { RPC_TIMEOUT_MS } from '../chains/constants'
 import { getRpcUrlsForChain } from '../chains/rpc'
 import { SUPPORTED_CHAINS } from '../chains/supported'
 
 /**
  * Connectors offered to the user. The injected (EIP-1193/EIP-6963) wallet is
- * here now; the WalletConnect and Coinbase connectors join this list in the
+ * here now (imported from the core package so the other connectors' SDKs stay
+ * out of the bundle); the WalletConnect and Coinbase connectors join this list in the
  * wallet-connection module.
  */
 export function walletConnectors(): CreateConnectorFn[] {

@@ -43,7 +43,17 @@ function ConnectButton() {
   const onClick = () => {
     const connector = connectors[0]
     if (!connector) return toastError('No wallet found', 'Install a browser wallet to connect.')
-    connect({ connector }, { onError: (error) => console.error(error) })
+    connect(
+      { connector },
+      {
+        onError: (error) => {
+          // No wallet in this browser is something the user must see; a rejection stays silent.
+          const { name, message } = error as Error
+          if (name === 'ProviderNotFoundError' || /provider not found/i.test(message)) toastError('No wallet found', 'Install a browser wallet to connect.')
+          else if (name !== 'UserRejectedRequestError') console.error(error)
+        },
+      },
+    )
     return undefined
   }
   return (

@@ -59,9 +59,17 @@ export function Dropdown({ trigger, items, label, alignRight }: { trigger: React
   const hide = () => {
     closeTimer.current = setTimeout(() => setOpen(false), CLOSE_DELAY_MS)
   }
+  // A mouse opens the drop-down on hover, so its click must not close it again; a tap toggles it.
+  const pointerType = useRef('')
   return (
     <Wrapper onMouseEnter={show} onMouseLeave={hide}>
-      <button type="button" aria-label={label} aria-expanded={open} onClick={() => setOpen((o) => !o)}>
+      <button
+        type="button"
+        aria-label={label}
+        aria-expanded={open}
+        onPointerDown={(e) => (pointerType.current = e.pointerType)}
+        onClick={() => setOpen((o) => (pointerType.current === 'mouse' ? true : !o))}
+      >
         {trigger}
       </button>
       {open && (
