@@ -71,20 +71,15 @@ x86_64-w64-mingw32-strip "$exe"
 echo "windows build: $exe ($(stat -c %s "$exe") bytes)"
 
 # Release artefacts: the Linux build of the same site next to the Windows one.
-linux_build="$server/scripts/build.sh"
-linux_exe="$server/build/release/velkor"
-if [[ -f "$linux_build" ]]; then
-  bash "$linux_build" release "$site" || echo "windows build: the Linux build failed" >&2
-fi
 dist="$root/dist"
 mkdir -p "$dist"
-rm -f "$dist/SHA256SUMS"
+rm -f "$dist/SHA256SUMS" "$dist/velkor" "$dist/Velkor.exe"
 cp "$exe" "$dist/Velkor.exe"
 artefacts=(Velkor.exe)
-if [[ -x "$linux_exe" ]]; then
-  cp "$linux_exe" "$dist/velkor"
+if [[ -f "$server/scripts/build.sh" ]] && bash "$server/scripts/build.sh" release "$site"; then
+  cp "$server/build/release/velkor" "$dist/velkor"
   artefacts=(velkor Velkor.exe)
 else
-  echo "windows build: no Linux build found, dist/ holds Velkor.exe only" >&2
+  echo "windows build: no Linux build, dist/ holds Velkor.exe only" >&2
 fi
 (cd "$dist" && sha256sum "${artefacts[@]}" > SHA256SUMS && cat SHA256SUMS)

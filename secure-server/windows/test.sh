@@ -13,10 +13,12 @@ set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 server="$(cd "$here/.." && pwd)"
-out="$server/build/windows"
-scratch="$out/smoke"
-exe="$out/Velkor.exe"
-linux_exe="$server/build/release/velkor"
+root="$(cd "$server/.." && pwd)"
+scratch="$server/build/windows/smoke"
+# The release artefacts that build.sh has just made from one site tree,
+# copied so that a later build elsewhere in the tree cannot swap them.
+exe="$scratch/Velkor.exe"
+linux_exe="$scratch/velkor-linux"
 start_time=$SECONDS
 
 passed=0
@@ -37,10 +39,12 @@ if ! bash "$here/build.sh" "$@"; then
   fail "cross-build of Velkor.exe"
   summary; exit 1
 fi
-pass "cross-build of Velkor.exe ($(stat -c %s "$exe") bytes)"
+pass "cross-build of Velkor.exe ($(stat -c %s "$root/dist/Velkor.exe") bytes)"
 
 rm -rf "$scratch"
 mkdir -p "$scratch/bin"
+cp "$root/dist/Velkor.exe" "$exe"
+[[ -f "$root/dist/velkor" ]] && cp "$root/dist/velkor" "$linux_exe"
 
 section "registered content types (native)"
 if g++ -std=c++20 -Wall -Wextra -I"$server/src" "$here/content_types_test.cpp" -o "$scratch/content_types_test" \
