@@ -41,8 +41,10 @@ const UNKNOWN_MESSAGE_LIMIT = 500
 export function classifyProviderError(error: unknown, inputs: number): Error {
   if (error instanceof SuccessRateError || error instanceof BlockConflictError) return error
   const message = error instanceof Error ? error.message : String(error)
-  if (message.includes('header not found')) return new ProviderBlockHeaderError(message)
-  if (message.includes('timeout')) return new ProviderTimeoutError(inputs, message)
-  if (message.includes('out of gas')) return new ProviderGasError(message)
+  // nodes word these differently ("out of gas", "OutOfGas"); the client keeps the node's text in `details`
+  const text = `${message} ${(error as { details?: unknown })?.details ?? ''}`.toLowerCase()
+  if (text.includes('header not found')) return new ProviderBlockHeaderError(message)
+  if (text.includes('timeout') || text.includes('timed out')) return new ProviderTimeoutError(inputs, message)
+  if (text.includes('out of gas') || text.includes('outofgas')) return new ProviderGasError(message)
   return new Error(`Unknown error from provider: ${message.slice(0, UNKNOWN_MESSAGE_LIMIT)}`)
 }
