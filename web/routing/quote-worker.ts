@@ -1,0 +1,22 @@
+/// <reference lib="webworker" />
+// The quote worker: answers [id, command] messages from the page, one reply per request.
+import { ensureRoutingConfigured } from './config/deployment'
+import { createWorkerDeps } from './worker/createWorkerDeps'
+import { handleWorkerMessage } from './worker/handleMessage'
+
+declare const self: DedicatedWorkerGlobalScope
+
+ensureRoutingConfigured()
+const deps = createWorkerDeps()
+
+self.addEventListener('message', async (event: MessageEvent) => {
+  const reply = await handleWorkerMessage(event.data, deps)
+  if (!reply) return
+  try {
+    self.postMessage(reply)
+  } catch {
+    // a thrown value that cannot be cloned still gets its answer, as text
+    const [id, answer] = reply
+    self.postMessage([id, answer.success ? answer : { success: false, error: String(answer.error) }])
+  }
+})

@@ -1,0 +1,15 @@
+import { fetchChunk } from '../chain/fetchChunk'
+import { quoteProviderForChain } from '../chain/quoteProviderForChain'
+import { getRoutingClient } from '../chain/readClient'
+import { getBestTrade } from '../search/getBestTrade'
+import type { WorkerDeps } from './handleMessage'
+
+/** What a quote worker searches and reads with: its own read client per chain. */
+export function createWorkerDeps(): WorkerDeps {
+  return {
+    getBestTrade,
+    quoteProvider: (chainId) => quoteProviderForChain(chainId),
+    readGasPrice: (chainId) => getRoutingClient(chainId).getGasPrice(),
+    fetchChunk: (chainId, chunk, minBlockNumber) => fetchChunk(getRoutingClient(chainId), chainId, chunk, minBlockNumber),
+  }
+}
