@@ -18,7 +18,7 @@ export type { NumberFormat } from './utils/decimal'
 export { sqrt } from './utils/sqrt'
 export { Pair } from './classic/pair'
 export { computePairAddress, getPairAddress } from './classic/computePairAddress'
-export { getD, getY, getSwapInput, getSwapOutput } from './stable/stableSwap'
+export { STABLE_SWAP_SUPPORTED_CHAIN_IDS, getD, getY, getSwapInput, getSwapOutput, isStableSwapSupported } from './stable/stableSwap'
 export type { StableSwapArgs } from './stable/stableSwap'
 export * from './routes/types'
 export {

@@ -111,3 +111,10 @@ export function getSwapOutput({ amplifier, balances: balanceAmounts, outputCurre
 export function getSwapInput({ amount, ...rest }: StableSwapArgs): CurrencyAmount<Currency> {
   return getSwapOutput({ ...rest, amount: CurrencyAmount.fromRawAmount(amount.currency, -amount.quotient) })
 }
+
+/** Chains with stable-swap pools. None of the exchange's chains is among them, so stable paths stay idle here. */
+export const STABLE_SWAP_SUPPORTED_CHAIN_IDS: readonly number[] = [56]
+
+export function isStableSwapSupported(chainId: number): boolean {
+  return STABLE_SWAP_SUPPORTED_CHAIN_IDS.includes(chainId)
+}

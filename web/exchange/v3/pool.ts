@@ -12,6 +12,7 @@ import { NoTickDataProvider, TickDataProvider, TickListDataProvider } from './ti
 import { TickMath } from './tickMath'
 
 const NO_TICK_DATA_PROVIDER_DEFAULT = new NoTickDataProvider()
+const INT256_LIMIT = 1n << 255n
 
 export interface SwapResult {
   amountSpecifiedRemaining: bigint
@@ -130,6 +131,8 @@ export class Pool {
       invariant(limit < MAX_SQRT_RATIO, 'RATIO_MAX')
       invariant(limit > this.sqrtRatioX96, 'RATIO_CURRENT')
     }
+    // the pool takes the amount as an int256
+    invariant(amountSpecified < INT256_LIMIT && amountSpecified >= -INT256_LIMIT, 'AMOUNT')
     const exactInput = amountSpecified >= 0n
     const provider = this.tickDataProvider
     const spacing = this.tickSpacing

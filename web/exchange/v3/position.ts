@@ -46,6 +46,8 @@ export class Position {
   public readonly liquidity: bigint
   private withdrawable?: RawAmounts
   private deposit?: RawAmounts
+  private token0Amount?: CurrencyAmount<Token>
+  private token1Amount?: CurrencyAmount<Token>
 
   public constructor({ pool, liquidity, tickLower, tickUpper }: PositionConstructorArgs) {
     invariant(tickLower < tickUpper, 'TICK_ORDER')
@@ -71,11 +73,11 @@ export class Position {
 
   /** Token0 the position holds (what a burn returns), rounded down. */
   public get amount0(): CurrencyAmount<Token> {
-    return CurrencyAmount.fromRawAmount(this.pool.token0, this.withdrawableAmounts.amount0)
+    return (this.token0Amount ??= CurrencyAmount.fromRawAmount(this.pool.token0, this.withdrawableAmounts.amount0))
   }
 
   public get amount1(): CurrencyAmount<Token> {
-    return CurrencyAmount.fromRawAmount(this.pool.token1, this.withdrawableAmounts.amount1)
+    return (this.token1Amount ??= CurrencyAmount.fromRawAmount(this.pool.token1, this.withdrawableAmounts.amount1))
   }
 
   /** What minting this liquidity takes from the owner, rounded up. */
