@@ -23,4 +23,10 @@ function loadDeployment() {
   return JSON.parse(fs.readFileSync(file, 'utf8'))
 }
 
-module.exports = { repoRoot, deploymentName, deploymentFile, loadDeployment }
+/** A token entry's address, in either form: "0x…" or { address }. */
+function tokenAddress(entry) {
+  if (typeof entry === 'string') return entry
+  return entry && typeof entry.address === 'string' ? entry.address : null
+}
+
+module.exports = { repoRoot, deploymentName, deploymentFile, loadDeployment, tokenAddress }

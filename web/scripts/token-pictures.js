@@ -2,7 +2,7 @@
 // Lists "<chainId>\t<checksummed address>\t<symbol>\t<colour>" for every
 // token of the deployment that has an address; make-art.sh draws them.
 const { getAddress } = require('viem')
-const { loadDeployment } = require('./deployment')
+const { loadDeployment, tokenAddress } = require('./deployment')
 
 const SYMBOLS = {
   dtoken: 'DEX', gtoken: 'ZOQ', wpls: 'WPLS', weth: 'WETH', usdc: 'USDC', usdt: 'USDT', dai: 'DAI',
@@ -17,10 +17,13 @@ function colourFor(symbol) {
 
 const deployment = loadDeployment()
 const seen = new Set()
-for (const [key, address] of Object.entries(deployment.tokens)) {
-  if (!address || !SYMBOLS[key]) continue
+for (const [key, entry] of Object.entries(deployment.tokens)) {
+  const address = tokenAddress(entry)
+  if (!address) continue
+  // The badge shows at most five safe characters of the symbol.
+  const symbol = String(SYMBOLS[key] ?? entry.symbol ?? key).replace(/[^A-Za-z0-9]/g, '').slice(0, 5).toUpperCase() || '?'
   const checksummed = getAddress(address)
   if (seen.has(checksummed)) continue
   seen.add(checksummed)
-  process.stdout.write(`${deployment.chain.id}\t${checksummed}\t${SYMBOLS[key]}\t${colourFor(SYMBOLS[key])}\n`)
+  process.stdout.write(`${deployment.chain.id}\t${checksummed}\t${symbol}\t${colourFor(symbol)}\n`)
 }

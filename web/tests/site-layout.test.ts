@@ -8,7 +8,7 @@ import { describe, expect, test } from 'vitest'
 // eslint-disable-next-line @typescript-eslint/no-var-requires
 const { listFiles, readManifests } = require('../scripts/site-tree')
 // eslint-disable-next-line @typescript-eslint/no-var-requires
-const { loadDeployment, repoRoot } = require('../scripts/deployment')
+const { loadDeployment, repoRoot, tokenAddress } = require('../scripts/deployment')
 
 const site = process.env.SITE_DIR ?? path.join(repoRoot, 'site')
 const deployment = loadDeployment()
@@ -222,7 +222,8 @@ describe('top-level resources', () => {
     for (const id of ['1', '56', '137', '369', '42161', '42161-1']) expect(files).toContain(`images/chains/${id}.png`)
     // eslint-disable-next-line @typescript-eslint/no-var-requires
     const { getAddress } = require('viem')
-    for (const address of Object.values(deployment.tokens) as (string | null)[]) {
+    for (const entry of Object.values(deployment.tokens)) {
+      const address = tokenAddress(entry)
       if (address) expect(files).toContain(`images/${deployment.chain.id}/tokens/${getAddress(address)}.png`)
     }
   })

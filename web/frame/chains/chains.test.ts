@@ -100,9 +100,13 @@ describe('custom RPC endpoint', () => {
 describe('token tables', () => {
   const usdc = '0x15D38573d2feeb82e7ad5187aB8c1D52810B1f07'
   test('tokens without an address are left out; addresses are checksummed', () => {
-    const table = buildTokenTable({ usdc: usdc.toLowerCase(), dtoken: null })
+    const table = buildTokenTable({ usdc: usdc.toLowerCase(), dtoken: null, dai: { address: null } })
     expect(Object.keys(table)).toEqual(['usdc'])
     expect(table.usdc).toMatchObject({ chainId: 369, address: usdc, symbol: 'USDC', decimals: 6, name: 'USD Coin from Ethereum' })
+  })
+
+  test('both setting forms give the same token', () => {
+    expect(buildTokenTable({ usdc })).toEqual(buildTokenTable({ usdc: { address: usdc, symbol: 'USDC' } }))
   })
 
   test('a malformed address is refused', () => {

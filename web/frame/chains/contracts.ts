@@ -1,4 +1,4 @@
-import { deployment, type Address, type Hash } from '../config/deployment'
+import { deployment, type Address, type BurnContractSetting, type Hash } from '../config/deployment'
 import { ChainId } from './chainId'
 
 type ChainTable<T> = Partial<Record<ChainId, T>>
@@ -32,8 +32,9 @@ export const NONFUNGIBLE_POSITION_MANAGER_ADDRESSES = setting<Address>('position
 export const MASTER_CHEF_ADDRESSES = setting<Address>('masterChef')
 export const MASTER_CHEF_V3_ADDRESSES = MASTER_CHEF_ADDRESSES
 export const MULTICALL_ADDRESSES: ChainTable<Address> = { [ChainId.ETHEREUM]: deployment.chain.multicall3 }
-export const BURN_CONTRACT_ADDRESSES: Address[] = Array.isArray(deployment.contracts.burnContracts)
-  ? (deployment.contracts.burnContracts as Address[])
+/** The burn contracts of the burn page, each with its label and the factory of its pairs. */
+export const BURN_CONTRACTS: BurnContractSetting[] = Array.isArray(deployment.contracts.burnContracts)
+  ? (deployment.contracts.burnContracts as BurnContractSetting[])
   : []
 
 /** The text a page shows when the deployment lacks a contract it needs. */

@@ -1,5 +1,5 @@
 import { getAddress } from 'viem'
-import { deployment, type Address } from '../config/deployment'
+import { deployment, tokenSettingAddress, type Address, type TokenSetting } from '../config/deployment'
 import { ChainId } from './chainId'
 
 /** A token as the chain tables describe it; the exchange math wraps it in its own entity. */
@@ -41,12 +41,12 @@ const FACTS: Record<BuiltInTokenKey, TokenFacts> = {
  * a valid hex address is refused at build time rather than shipped.
  */
 export function buildTokenTable(
-  addresses: Record<string, string | null | undefined>,
+  settings: Record<string, TokenSetting | string | null | undefined>,
   chainId: ChainId = ChainId.ETHEREUM,
 ): Partial<Record<BuiltInTokenKey, TokenInfo>> {
   const table: Partial<Record<BuiltInTokenKey, TokenInfo>> = {}
   for (const key of Object.keys(FACTS) as BuiltInTokenKey[]) {
-    const raw = addresses[key]
+    const raw = tokenSettingAddress(settings[key])
     if (!raw) continue
     table[key] = { chainId, address: getAddress(raw), ...FACTS[key] }
   }
@@ -60,7 +60,7 @@ export const TOKENS: Record<ChainId, Partial<Record<BuiltInTokenKey, TokenInfo>>
   [ChainId.ETHEREUM]: ethereumTokens,
 }
 
-const wrappedAddress = deployment.contracts.wrappedNative ?? deployment.tokens.wpls
+const wrappedAddress = deployment.contracts.wrappedNative ?? tokenSettingAddress(deployment.tokens.wpls)
 const wrappedNative: TokenInfo | undefined =
   typeof wrappedAddress === 'string'
     ? { chainId: ChainId.ETHEREUM, address: getAddress(wrappedAddress), ...FACTS.wpls }
