@@ -39,7 +39,9 @@ TEST(SetSecurityHeaders, EightHeadersInOrderAndHstsOnlyOverTls) {
                            "Cross-Origin-Opener-Policy", "Cross-Origin-Resource-Policy"};
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(h[i].name, names[i]);
     EXPECT_EQ(h[5].value, "CSP");
-    if (tls) EXPECT_EQ(h[8].value, "max-age=31536000; includeSubDomains");
+    if (tls) {
+      EXPECT_EQ(h[8].value, "max-age=31536000; includeSubDomains");
+    }
   }
 }
 
