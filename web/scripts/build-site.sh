@@ -37,4 +37,6 @@ bash scripts/make-art.sh "$site"
 node scripts/top-level-files.js "$site"
 
 node scripts/size-report.js "$site"
+# Which settings the tree was built with, so the tests rebuild it for another deployment.
+echo "$DEPLOYMENT" > "$web/.site-deployment"
 echo "build-site: site tree in $site"

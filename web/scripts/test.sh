@@ -7,7 +7,8 @@ root="$(cd "$web/.." && pwd)"
 cd "$web"
 export NEXT_TELEMETRY_DISABLED=1
 [[ -d node_modules/next ]] || npm ci --no-audit --no-fund --loglevel=error
-if [[ -n "${REBUILD_SITE:-}" || ! -f "$root/site/index.html" || ! -d "$root/site/_next/data" ]]; then
+built_for="$(cat "$web/.site-deployment" 2>/dev/null || true)"
+if [[ -n "${REBUILD_SITE:-}" || ! -f "$root/site/index.html" || "$built_for" != "${DEPLOYMENT:-production}" ]]; then
   bash scripts/build-site.sh
 fi
 npx --no-install tsc --noEmit -p tsconfig.json
