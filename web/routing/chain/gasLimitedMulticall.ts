@@ -9,7 +9,8 @@ export const INTERFACE_MULTICALL_ABI = parseAbi([
 export function createGasLimitedMulticall(client: PublicClient, address: `0x${string}`): GasLimitedMulticall {
   return async (calls, blockNumber) => {
     const data = encodeFunctionData({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', args: [calls] })
-    const { data: returned } = await client.call({ to: address, data, ...(blockNumber !== undefined ? { blockNumber } : {}) })
+    // never folded into a Multicall3 batch: a batched call would hide an out-of-gas chunk behind a plain revert
+    const { data: returned } = await client.call({ to: address, data, batch: false, ...(blockNumber !== undefined ? { blockNumber } : {}) })
     if (!returned) throw new Error('Gas-limited multicall returned no data')
     const [block, results] = decodeFunctionResult({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', data: returned })
     return { blockNumber: block, results: results.map((r) => ({ success: r.success, gasUsed: r.gasUsed, returnData: r.returnData })) }

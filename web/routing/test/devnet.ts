@@ -18,7 +18,7 @@ export function loadDevnet() {
   json.services = { ...json.services, defiLlamaApi: 'http://127.0.0.1:9/unused' }
   clearPairCombinationCache()
   const settings = configureRouting(json)
-  const client = createPublicClient({ transport: http(rpcUrl), batch: { multicall: false } }) as PublicClient
+  const client = createPublicClient({ transport: http(rpcUrl), batch: { multicall: { batchSize: 204_800, wait: 16 } } }) as PublicClient
   const token = (key: string): Token => {
     const t = json.tokens[key]
     return new ERC20Token(json.chain.id, t.address, t.decimals, t.symbol, t.name)

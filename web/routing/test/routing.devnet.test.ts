@@ -29,6 +29,7 @@ import { handleWorkerMessage, type WorkerDeps } from '../worker/handleMessage'
 import { parseTrade, serializeCurrency, serializeCurrencyAmount, serializePool } from '../worker/serialization'
 import type { CandidatePool, PoolProvider, QuoteProvider } from '../types'
 import { loadDevnet, stablePriceApi } from './devnet'
+import { fetchV1Quote } from '../v1/v1Quote'
 
 let client: PublicClient
 let token: (key: string) => Token
@@ -177,6 +178,17 @@ describe('best trade against the devnet', () => {
     const { trade } = await search(CurrencyAmount.fromRawAmount(Native.onChain(369), 10n ** 21n), token('dtoken'), TradeType.EXACT_INPUT)
     expect(trade.inputAmount.currency.isNative).toBe(true)
     expect(trade.routes[0].path[0].equals(token('wpls'))).toBe(true)
+  })
+})
+
+describe('V1 direct quote', () => {
+  test('a token whose only liquidity is a V1 pair gets no trade from route finding but a V1 quote', async () => {
+    const amount = units(token('wpls'), 1000n)
+    await expect(search(amount, token('btc'), TradeType.EXACT_INPUT)).rejects.toThrow('Cannot find a valid swap route')
+    const quote = await fetchV1Quote(client, contracts.v1Factory as `0x${string}`, amount, token('btc'))
+    expect(quote!.outputAmount.quotient > 0n).toBe(true)
+    expect(quote!.route.map((c) => c.symbol)).toEqual(['WPLS', token('btc').symbol])
+    expect(await fetchV1Quote(client, contracts.v1Factory as `0x${string}`, amount, token('pepe'))).toBeNull()
   })
 })
 
