@@ -183,6 +183,64 @@ describe('menu controls', () => {
       await page.waitForSelector('[role=dialog] >> text=Settings')
       await page.click('[aria-label="Close the dialog"]')
       await page.waitForSelector('[role=dialog]', { state: 'detached' })
+      await page.click('#open-settings-dialog-button-VELKOR')
+      await page.waitForSelector('[role=dialog]')
+      await page.mouse.click(5, 300)
+      await page.waitForSelector('[role=dialog]', { state: 'detached' })
+    })
+  })
+
+  test('the bar hides on scrolling down, shows on scrolling up; the top button appears past 500 px', async () => {
+    await withPage(async (page) => {
+      await page.goto(`${server.base}/swap/`)
+      await appRendered(page)
+      await page.evaluate(() => {
+        const filler = document.createElement('div')
+        filler.style.height = '5000px'
+        document.getElementById('__next').appendChild(filler)
+      })
+      const barTop = () => page.$eval('nav[aria-label="main menu"]', (n) => Math.round(n.getBoundingClientRect().bottom))
+      await page.mouse.wheel(0, 800)
+      await page.waitForFunction(() => window.scrollY >= 700)
+      await page.waitForTimeout(700)
+      assert.ok((await barTop()) <= 0, 'bar hidden after scrolling down')
+      await page.waitForSelector('[aria-label="Scroll to top"]')
+      await page.mouse.wheel(0, -200)
+      await page.waitForTimeout(700)
+      assert.ok((await barTop()) > 0, 'bar shown after scrolling up')
+      await page.click('[aria-label="Scroll to top"]')
+      await page.waitForFunction(() => window.scrollY === 0)
+    }, { viewport: { width: 1280, height: 800 } })
+  })
+
+  test('an injected wallet connects, shows the short account and follows its chain in the address bar', async () => {
+    await withPage(async (page) => {
+      await page.addInitScript(() => {
+        const listeners = {}
+        const account = '0x15D38573d2feeb82e7ad5187aB8c1D52810B1f07'
+        window.__emitWallet = (event, value) => (listeners[event] ?? []).forEach((f) => f(value))
+        window.ethereum = {
+          isMetaMask: false,
+          on: (e, f) => (listeners[e] = [...(listeners[e] ?? []), f]),
+          removeListener: (e, f) => (listeners[e] = (listeners[e] ?? []).filter((g) => g !== f)),
+          request: async ({ method }) => {
+            if (method === 'eth_requestAccounts' || method === 'eth_accounts') return [account]
+            if (method === 'eth_chainId') return '0x171'
+            if (method === 'wallet_requestPermissions' || method === 'wallet_getPermissions') return [{ parentCapability: 'eth_accounts' }]
+            throw Object.assign(new Error('unsupported'), { code: 4200 })
+          },
+        }
+      })
+      await page.goto(`${server.base}/swap/`)
+      await appRendered(page)
+      await page.click('text=Connect Wallet')
+      await page.click('text=0x...1f07')
+      await page.waitForSelector('[role=dialog] >> text=Welcome!')
+      await page.click('[aria-label="Close the dialog"]')
+      const before = await page.evaluate(() => history.length)
+      await page.evaluate(() => window.__emitWallet('chainChanged', '0x171'))
+      await page.waitForURL(`${server.base}/swap/?chain=pulse`)
+      assert.equal(await page.evaluate(() => history.length), before)
     })
   })
 
