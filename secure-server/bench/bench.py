@@ -110,7 +110,7 @@ http {{
   types {{ text/html html; text/javascript js; text/css css; application/json json; image/svg+xml svg;
           image/png png; image/gif gif; image/vnd.microsoft.icon ico; text/plain txt; font/woff2 woff2; text/plain md; }}
   default_type "";
-  charset utf-8; charset_types text/html text/css text/javascript text/plain;
+  charset utf-8; charset_types text/css text/javascript text/plain;
   map $https $hsts {{ on "{HSTS}"; default ""; }}
   server {{
     listen 127.0.0.1:{port};

@@ -2,15 +2,19 @@
 
 #ifdef VELKOR_TEST_TIMEOUTS
 #include <cstdlib>
-#include <string>
 #endif
 
 namespace velkor {
 
 #ifdef VELKOR_TEST_TIMEOUTS
 namespace {
+// A value that is not a positive number of milliseconds keeps the default.
 void overrideFromEnv(const char* name, std::chrono::milliseconds& value) {
-  if (const char* text = std::getenv(name)) value = std::chrono::milliseconds(std::stol(text));
+  const char* text = std::getenv(name);
+  if (!text) return;
+  char* end = nullptr;
+  long ms = std::strtol(text, &end, 10);
+  if (end != text && *end == '\0' && ms > 0) value = std::chrono::milliseconds(ms);
 }
 }  // namespace
 #endif
