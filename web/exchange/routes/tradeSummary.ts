@@ -1,4 +1,4 @@
-import { BIPS_BASE, TradeType } from '../constants'
+import { BIPS_BASE } from '../constants'
 import type { Currency } from '../currency/baseCurrency'
 import { CurrencyAmount } from '../fractions/currencyAmount'
 import { Fraction } from '../fractions/fraction'
@@ -107,4 +107,3 @@ export function warningSeverity(priceImpact: Percent | undefined | null): 0 | 1 
   return 0
 }
 
-export { TradeType }

@@ -2,6 +2,7 @@ import type { Currency } from '../currency/baseCurrency'
 import type { Token } from '../currency/token'
 import type { CurrencyAmount } from '../fractions/currencyAmount'
 import type { Percent } from '../fractions/percent'
+import type { Price } from '../fractions/price'
 import type { TradeType } from '../constants'
 import type { FeeAmount } from '../v3/internalConstants'
 import type { Tick } from '../v3/tick'
@@ -87,6 +88,6 @@ export interface V1DirectTrade {
   inputAmount: CurrencyAmount<Currency>
   outputAmount: CurrencyAmount<Currency>
   route: [Currency, Currency]
-  executionPrice: import('../fractions/price').Price<Currency, Currency>
+  executionPrice: Price<Currency, Currency>
   priceImpact: Percent
 }
