@@ -11,8 +11,8 @@ export function withGasAdjustedQuote(
 ): RouteWithQuote {
   const quoteCurrency: Currency = tradeType === TradeType.EXACT_INPUT ? route.output : route.input
   const quote = CurrencyAmount.fromRawAmount(quoteCurrency, rawQuote)
-  const { gasEstimate, gasCostInToken, gasCostInUSD } = gasModel.estimateGasCost({ ...route, quote }, { initializedTickCrossedList })
-  const cost = CurrencyAmount.fromFractionalAmount(quoteCurrency, gasCostInToken.numerator, gasCostInToken.denominator)
+  const { gasEstimate, gasCostInToken, gasCostInUSD } = gasModel.estimateGasCost(route, { initializedTickCrossedList })
+  const cost = gasCostInToken.currency === quoteCurrency ? gasCostInToken : CurrencyAmount.fromRawAmount(quoteCurrency, gasCostInToken.quotient)
   const quoteAdjustedForGas = tradeType === TradeType.EXACT_INPUT ? quote.subtract(cost) : quote.add(cost)
   return { ...route, quote, quoteAdjustedForGas, gasEstimate, gasCostInToken: cost, gasCostInUSD }
 }

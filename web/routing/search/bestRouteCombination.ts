@@ -12,22 +12,21 @@ export interface BestRouteCombination {
   gasCostInUSD: CurrencyAmount<Currency>
 }
 
+interface Candidate {
+  route: RouteWithQuote
+  /** Gas-adjusted quote in raw units, signed so that higher is always better. */
+  score: bigint
+  pools: string[]
+}
+
 interface QueueEntry {
-  routes: RouteWithQuote[]
+  picked: Candidate[]
   remainingPercent: number
   percentIndex: number
 }
 
-function better(tradeType: TradeType, a: CurrencyAmount<Currency>, b: CurrencyAmount<Currency>): boolean {
-  return tradeType === TradeType.EXACT_INPUT ? a.greaterThan(b) : a.lessThan(b)
-}
-
-function sumAdjusted(routes: RouteWithQuote[]): CurrencyAmount<Currency> {
-  return routes.slice(1).reduce((sum, r) => sum.add(r.quoteAdjustedForGas), routes[0].quoteAdjustedForGas)
-}
-
-function firstRouteWithoutUsedPools(candidates: RouteWithQuote[], usedPools: Set<string>): RouteWithQuote | undefined {
-  return candidates.find((route) => route.pools.every((pool) => !usedPools.has(getPoolAddress(pool))))
+function firstCandidateWithoutUsedPools(candidates: Candidate[], used: Set<string>): Candidate | undefined {
+  return candidates.find((c) => c.pools.every((pool) => !used.has(pool)))
 }
 
 /**
@@ -41,30 +40,31 @@ export function getBestSwapRoute(
   tradeType: TradeType,
   { maxSplits = MAX_SPLITS, minSplits = 0 }: { maxSplits?: number; minSplits?: number } = {},
 ): RouteWithQuote[] | null {
-  const byPercent = new Map<number, RouteWithQuote[]>()
+  // exact output wants the lowest input: negate so that higher is better for both
+  const sign = tradeType === TradeType.EXACT_INPUT ? 1n : -1n
+  const byPercent = new Map<number, Candidate[]>()
   for (const route of routesWithQuote) {
+    const candidate = { route, score: sign * route.quoteAdjustedForGas.quotient, pools: route.pools.map(getPoolAddress) }
     const list = byPercent.get(route.percent)
-    if (list) list.push(route)
-    else byPercent.set(route.percent, [route])
+    if (list) list.push(candidate)
+    else byPercent.set(route.percent, [candidate])
   }
-  for (const list of byPercent.values()) {
-    list.sort((a, b) => (better(tradeType, a.quoteAdjustedForGas, b.quoteAdjustedForGas) ? -1 : better(tradeType, b.quoteAdjustedForGas, a.quoteAdjustedForGas) ? 1 : 0))
-  }
+  for (const list of byPercent.values()) list.sort((a, b) => (a.score === b.score ? 0 : a.score > b.score ? -1 : 1))
   const percents = [...byPercent.keys()].sort((a, b) => b - a)
 
-  let best: RouteWithQuote[] | null = null
-  let bestScore: CurrencyAmount<Currency> | null = null
+  let best: Candidate[] | null = null
+  let bestScore = 0n
   const single = byPercent.get(100)?.[0]
   if (single && minSplits <= 1) {
     best = [single]
-    bestScore = single.quoteAdjustedForGas
+    bestScore = single.score
   }
 
   const queue = new Queue<QueueEntry>()
   percents.forEach((percent, percentIndex) => {
     const [first, second] = byPercent.get(percent)!
-    queue.enqueue({ routes: [first], remainingPercent: 100 - percent, percentIndex })
-    if (second) queue.enqueue({ routes: [second], remainingPercent: 100 - percent, percentIndex })
+    queue.enqueue({ picked: [first], remainingPercent: 100 - percent, percentIndex })
+    if (second) queue.enqueue({ picked: [second], remainingPercent: 100 - percent, percentIndex })
   })
 
   let splits = 1
@@ -75,28 +75,28 @@ export function getBestSwapRoute(
     let layer = queue.size
     while (layer-- > 0) {
       const entry = queue.dequeue()!
-      const used = new Set(entry.routes.flatMap((r) => r.pools.map(getPoolAddress)))
+      const used = new Set(entry.picked.flatMap((c) => c.pools))
       for (let i = entry.percentIndex; i < percents.length; i++) {
         const percent = percents[i]
         if (percent > entry.remainingPercent) continue
-        const next = firstRouteWithoutUsedPools(byPercent.get(percent)!, used)
+        const next = firstCandidateWithoutUsedPools(byPercent.get(percent)!, used)
         if (!next) continue
-        const routes = [...entry.routes, next]
+        const picked = [...entry.picked, next]
         const remainingPercent = entry.remainingPercent - percent
         if (remainingPercent === 0) {
-          if (routes.length < minSplits) continue
-          const score = sumAdjusted(routes)
-          if (!bestScore || better(tradeType, score, bestScore)) {
-            best = routes
+          if (picked.length < minSplits) continue
+          const score = picked.reduce((sum, c) => sum + c.score, 0n)
+          if (!best || score > bestScore) {
+            best = picked
             bestScore = score
           }
         } else {
-          queue.enqueue({ routes, remainingPercent, percentIndex: i })
+          queue.enqueue({ picked, remainingPercent, percentIndex: i })
         }
       }
     }
   }
-  return best
+  return best ? best.map((c) => c.route) : null
 }
 
 function rescale(amount: CurrencyAmount<Currency>, to: Currency): CurrencyAmount<Currency> {

@@ -6,6 +6,7 @@ import {
   isV3Pool,
   type Currency,
   type PoolRecord,
+  type Price,
   type Token,
 } from '../../exchange'
 import {
@@ -18,7 +19,7 @@ import {
   COST_PER_INIT_TICK,
 } from '../config/constants'
 import { getRoutingSettings } from '../config/settings'
-import type { GasModel, PoolProvider } from '../types'
+import type { GasCost, GasModel, PoolProvider } from '../types'
 
 /** Gas of a route's hops: the first hop of each kind costs more than further hops of it. */
 export function hopGas(pools: PoolRecord[]): bigint {
@@ -39,12 +40,24 @@ export function routeGasEstimate(pools: PoolRecord[], initializedTickCrossedList
   return hopGas(pools) + COST_PER_INIT_TICK * BigInt(Math.max(1, ticks))
 }
 
-/** Prices a native amount in another currency through a pool; zero when there is no pool or pricing fails. */
-function priceThrough(pool: PoolRecord | undefined, native: Token, nativeCost: CurrencyAmount<Currency>, target: Currency): CurrencyAmount<Currency> {
+/** The pool's mid price of the native token in another currency, or nothing when it cannot be priced. */
+function nativePriceIn(pool: PoolRecord | undefined, native: Token, target: Currency): Price<Currency, Currency> | undefined {
   try {
-    if (!pool) throw new Error('no pool')
-    const quoted = getTokenPrice(pool, native, target.wrapped).quote(nativeCost as CurrencyAmount<Token>)
-    return CurrencyAmount.fromFractionalAmount(target, quoted.numerator, quoted.denominator)
+    return pool ? getTokenPrice(pool, native, target.wrapped) : undefined
+  } catch {
+    return undefined
+  }
+}
+
+/**
+ * A native amount in another currency, whole raw units (the fraction of a
+ * unit cannot change a ranking and keeps comparisons cheap); zero when it
+ * cannot be priced.
+ */
+function priceThrough(price: Price<Currency, Currency> | undefined, nativeCost: CurrencyAmount<Currency>, target: Currency): CurrencyAmount<Currency> {
+  try {
+    if (!price) throw new Error('no price')
+    return CurrencyAmount.fromRawAmount(target, price.quote(nativeCost).quotient)
   } catch {
     return CurrencyAmount.fromRawAmount(target, 0n)
   }
@@ -78,18 +91,24 @@ export async function createGasModel({ gasPriceWei, poolProvider, quoteCurrency,
       ? Promise.resolve([])
       : poolProvider.getCandidatePools({ currencyA: native, currencyB: quoteCurrency, blockNumber, pairs: [[native, quoteCurrency.wrapped]] }),
   ])
-  const usdPool = usdPools[0]
-  const nativePool = nativePools[0]
+  const usdPrice = nativePriceIn(usdPools[0], native, usdToken)
+  const quotePrice = quoteIsNative ? undefined : nativePriceIn(nativePools[0], native, quoteCurrency)
 
+  // routes with the same hop mix and ticks cost the same gas; price each figure once
+  const costs = new Map<bigint, GasCost>()
   return {
     estimateGasCost(route, { initializedTickCrossedList }) {
       const gasEstimate = routeGasEstimate(route.pools, initializedTickCrossedList)
-      const nativeCost = CurrencyAmount.fromRawAmount(native, gasEstimate * gasPrice)
-      const gasCostInToken = quoteIsNative
-        ? CurrencyAmount.fromRawAmount(quoteCurrency, nativeCost.quotient)
-        : priceThrough(nativePool, native, nativeCost, quoteCurrency)
-      const gasCostInUSD = priceThrough(usdPool, native, nativeCost, usdToken)
-      return { gasEstimate, gasCostInToken, gasCostInUSD }
+      let cost = costs.get(gasEstimate)
+      if (!cost) {
+        const nativeCost = CurrencyAmount.fromRawAmount(native, gasEstimate * gasPrice)
+        const gasCostInToken = quoteIsNative
+          ? CurrencyAmount.fromRawAmount(quoteCurrency, nativeCost.quotient)
+          : priceThrough(quotePrice, nativeCost, quoteCurrency)
+        cost = { gasEstimate, gasCostInToken, gasCostInUSD: priceThrough(usdPrice, nativeCost, usdToken) }
+        costs.set(gasEstimate, cost)
+      }
+      return cost
     },
   }
 }

@@ -13,13 +13,15 @@ import { loadDevnet, stablePriceApi } from './devnet'
 
 // playwright-core comes with the devnet's tools; the browser is the system's Chromium.
 const require = createRequire(import.meta.url)
-const { chromium } = require(path.resolve(__dirname, '../../../devnet/node_modules/playwright-core')) as typeof import('playwright-core')
+// eslint-disable-next-line @typescript-eslint/no-explicit-any
+const { chromium } = require(path.resolve(__dirname, '../../../devnet/node_modules/playwright-core')) as { chromium: any }
 const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic']
 
 let dir: string
 let server: http.Server
 let origin: string
-let browser: Awaited<ReturnType<typeof chromium.launch>>
+// eslint-disable-next-line @typescript-eslint/no-explicit-any
+let browser: any
 let params: Record<string, unknown>
 let chunk: Record<string, unknown>
 
@@ -80,7 +82,7 @@ afterAll(async () => {
 async function open(file: string) {
   const page = await browser.newPage()
   const errors: string[] = []
-  page.on('pageerror', (e) => errors.push(String(e)))
+  page.on('pageerror', (e: unknown) => errors.push(String(e)))
   await page.goto(`${origin}/${file}`)
   await page.waitForFunction(() => 'routingTest' in window)
   return { page, errors }
@@ -90,7 +92,7 @@ describe('quote worker in Chromium', () => {
   test('answers getBestTrade and multicallChunk with matching ids and rejects malformed requests', async () => {
     const { page, errors } = await open('index.html')
     const out = (await page.evaluate(
-      ([p, c]) => (window as any).routingTest.viaWorker(p, c),
+      ([p, c]: unknown[]) => (window as any).routingTest.viaWorker(p, c),
       [params, chunk] as const,
     )) as { trade: SerializedTrade; chunkResult: { results: { returnData: string }[] }; malformed: string; raw: [number, { success: boolean; error?: string }][] }
     expect(BigInt(out.trade.outputAmount.value) > 0n).toBe(true)
@@ -108,7 +110,7 @@ describe('quote worker in Chromium', () => {
 
   test('without Worker the page searches on its own thread, and its failure reads "Quote failed: …"', async () => {
     const { page } = await open('no-worker.html')
-    const out = (await page.evaluate((p) => (window as any).routingTest.onPageThread(p), params)) as {
+    const out = (await page.evaluate((p: unknown) => (window as any).routingTest.onPageThread(p), params)) as {
       trade: SerializedTrade
       failure: string
       hadWorker: boolean
