@@ -3,7 +3,9 @@ import { ServerStyleSheet } from 'styled-components'
 import { deployment } from '../frame/config/deployment'
 
 // A build without network access cannot copy the web-font service's sheet
-// into the shell, so the shell links it instead.
+// into the shell, so the shell links it instead: as a preload, which never
+// holds up the page's scripts when the service is unreachable. The
+// application applies it once the page is interactive.
 const FONT_STYLE_SHEET = deployment.services.fontStyleSheet
 
 export default class VelkorDocument extends Document {
@@ -30,7 +32,7 @@ export default class VelkorDocument extends Document {
           <link rel="shortcut icon" href="/favicon.ico" />
           <link rel="apple-touch-icon" href="/logo.png" />
           <link rel="manifest" href="/manifest.json" />
-          {FONT_STYLE_SHEET && <link rel="stylesheet" href={FONT_STYLE_SHEET} />}
+          {FONT_STYLE_SHEET && <link rel="preload" as="style" href={FONT_STYLE_SHEET} />}
         </Head>
         <body>
           <noscript>

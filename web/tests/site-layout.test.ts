@@ -179,6 +179,17 @@ describe('shells', () => {
     expect(html).toMatch(/<style data-styled/)
   })
 
+  test('no outside style sheet can hold up the page: the shells only preload the web-font sheet', () => {
+    for (const [, shell] of shells) {
+      const html = text(shell)
+      const sheets = [...html.matchAll(/<link rel="stylesheet" href="([^"]*)"/g)].map((m) => m[1])
+      expect(sheets.every((href) => href.startsWith('/_next/static/css/')), shell).toBe(true)
+      if (deployment.services.fontStyleSheet) {
+        expect(html).toContain(`<link rel="preload" as="style" href="${deployment.services.fontStyleSheet.replace(/&/g, '&amp;')}"/>`)
+      }
+    }
+  })
+
   test('bracketed chunks are referenced URL-encoded', () => {
     expect(text('info/[chainName]/index.html')).toMatch(/src="\/_next\/static\/chunks\/pages\/info\/%5BchainName%5D-[0-9a-f]{16}\.js"/)
   })

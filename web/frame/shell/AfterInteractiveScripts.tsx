@@ -1,5 +1,5 @@
 import Script from 'next/script'
-import { useState } from 'react'
+import { useEffect, useState } from 'react'
 import { deployment } from '../config/deployment'
 
 const TAG_MANAGER_ID = /^GTM-[A-Z0-9]{7}$/
@@ -10,6 +10,17 @@ export function tagManagerLoader(containerId: string, origin: string): string | 
   return `(function(w,d,s,l,i){w[l]=w[l]||[];w[l].push({'gtm.start':new Date().getTime(),event:'gtm.js'});var f=d.getElementsByTagName(s)[0],j=d.createElement(s),dl=l!='dataLayer'?'&l='+l:'';j.async=true;j.src='${origin}/gtm.js?id='+i+dl;f.parentNode.insertBefore(j,f);})(window,document,'script','dataLayer','${containerId}');`
 }
 
+/** Applies the web-font service's style sheet that the shell only preloads. */
+function useFontStyleSheet(href: string | null | undefined) {
+  useEffect(() => {
+    if (!href || document.querySelector(`link[rel="stylesheet"][href="${CSS.escape(href)}"]`)) return
+    const link = document.createElement('link')
+    link.rel = 'stylesheet'
+    link.href = href
+    document.head.appendChild(link)
+  }, [href])
+}
+
 /**
  * Scripts added once the page is interactive: the background sketch, then
  * its drawing library (which starts the sketch by finding its global setup
@@ -18,6 +29,7 @@ export function tagManagerLoader(containerId: string, origin: string): string | 
 export function AfterInteractiveScripts() {
   const [sketchLoaded, setSketchLoaded] = useState(false)
   const loader = tagManagerLoader(deployment.site.tagManagerId, deployment.csp.tagManagerOrigin)
+  useFontStyleSheet(deployment.services.fontStyleSheet)
   return (
     <>
       <Script src="/dots10.js" strategy="afterInteractive" onLoad={() => setSketchLoaded(true)} />
