@@ -14,7 +14,8 @@ export abstract class FullMath {
     invariant(denominator > 0n, 'DENOMINATOR')
     const product = a * b
     let result = product / denominator
-    if (product % denominator !== 0n) result++
+    // a multiplication is cheaper than a second division for the remainder test
+    if (result * denominator !== product) result++
     invariant(result <= MaxUint256, 'OVERFLOW')
     return result
   }

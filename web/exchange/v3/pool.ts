@@ -9,7 +9,7 @@ import { LiquidityMath } from './liquidityMath'
 import { SwapMath } from './swapMath'
 import { Tick, TickConstructorArgs } from './tick'
 import { NoTickDataProvider, TickDataProvider, TickListDataProvider } from './tickDataProvider'
-import { TickMath } from './tickMath'
+import { TickMath, cachedSqrtRatioAtTick } from './tickMath'
 
 const NO_TICK_DATA_PROVIDER_DEFAULT = new NoTickDataProvider()
 const INT256_LIMIT = 1n << 255n
@@ -149,7 +149,7 @@ export class Pool {
       let [tickNext, initialized] = next
       if (tickNext < MIN_TICK) tickNext = MIN_TICK
       else if (tickNext > MAX_TICK) tickNext = MAX_TICK
-      const sqrtPriceNextX96 = TickMath.getSqrtRatioAtTick(tickNext)
+      const sqrtPriceNextX96 = cachedSqrtRatioAtTick(tickNext)
       const target = (zeroForOne ? sqrtPriceNextX96 < limit : sqrtPriceNextX96 > limit) ? limit : sqrtPriceNextX96
       const [sqrtAfter, amountIn, amountOut, feeAmount] = SwapMath.computeSwapStep(sqrtPriceX96, target, liquidity, remaining, this.fee)
       sqrtPriceX96 = sqrtAfter

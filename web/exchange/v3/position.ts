@@ -10,7 +10,7 @@ import { maxLiquidityForAmounts } from './maxLiquidityForAmounts'
 import { Pool } from './pool'
 import { tickToPrice } from './priceTickConversions'
 import { SqrtPriceMath } from './sqrtPriceMath'
-import { TickMath } from './tickMath'
+import { TickMath, cachedSqrtRatioAtTick } from './tickMath'
 
 interface PositionConstructorArgs {
   pool: Pool
@@ -26,8 +26,8 @@ type RawAmounts = { amount0: bigint; amount1: bigint }
  * (current tick `tick`), rounded up for deposits and down for withdrawals.
  */
 function amountsAt(sqrtP: bigint, tick: number, lower: number, upper: number, liquidity: bigint, roundUp: boolean): RawAmounts {
-  const sqrtLower = TickMath.getSqrtRatioAtTick(lower)
-  const sqrtUpper = TickMath.getSqrtRatioAtTick(upper)
+  const sqrtLower = cachedSqrtRatioAtTick(lower)
+  const sqrtUpper = cachedSqrtRatioAtTick(upper)
   if (tick < lower) return { amount0: SqrtPriceMath.getAmount0Delta(sqrtLower, sqrtUpper, liquidity, roundUp), amount1: 0n }
   if (tick < upper) {
     return {
@@ -141,8 +141,8 @@ export class Position {
     amount1: BigintIsh
     useFullPrecision: boolean
   }): Position {
-    const sqrtRatioAX96 = TickMath.getSqrtRatioAtTick(tickLower)
-    const sqrtRatioBX96 = TickMath.getSqrtRatioAtTick(tickUpper)
+    const sqrtRatioAX96 = cachedSqrtRatioAtTick(tickLower)
+    const sqrtRatioBX96 = cachedSqrtRatioAtTick(tickUpper)
     const liquidity = maxLiquidityForAmounts(pool.sqrtRatioX96, sqrtRatioAX96, sqrtRatioBX96, amount0, amount1, useFullPrecision)
     return new Position({ pool, tickLower, tickUpper, liquidity })
   }

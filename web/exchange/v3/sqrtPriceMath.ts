@@ -1,11 +1,10 @@
 import { MaxUint160, MaxUint256 } from '../constants'
 import { invariant } from '../errors'
 import { FullMath } from './fullMath'
-import { Q96 } from './internalConstants'
 
 function divRoundingUp(a: bigint, b: bigint): bigint {
   const q = a / b
-  return a % b === 0n ? q : q + 1n
+  return q * b === a ? q : q + 1n
 }
 
 /** Token amounts between square-root prices and the price after an amount, with the pool contracts' rounding. */
@@ -24,9 +23,11 @@ export abstract class SqrtPriceMath {
   /** Token1 between two prices: L·(B − A) / 2^96. */
   public static getAmount1Delta(sqrtRatioAX96: bigint, sqrtRatioBX96: bigint, liquidity: bigint, roundUp: boolean): bigint {
     if (sqrtRatioAX96 > sqrtRatioBX96) [sqrtRatioAX96, sqrtRatioBX96] = [sqrtRatioBX96, sqrtRatioAX96]
-    return roundUp
-      ? FullMath.mulDivRoundingUp(liquidity, sqrtRatioBX96 - sqrtRatioAX96, Q96)
-      : FullMath.mulDiv(liquidity, sqrtRatioBX96 - sqrtRatioAX96, Q96)
+    // dividing by 2^96 is a shift; this runs in every swap step
+    const product = liquidity * (sqrtRatioBX96 - sqrtRatioAX96)
+    const result = product >> 96n
+    if (roundUp && result << 96n !== product) return result + 1n
+    return result
   }
 
   public static getNextSqrtPriceFromInput(sqrtPX96: bigint, liquidity: bigint, amountIn: bigint, zeroForOne: boolean): bigint {

@@ -72,3 +72,20 @@ export abstract class TickMath {
     return TickMath.getSqrtRatioAtTick(tickHigh) <= sqrtRatioX96 ? tickHigh : tickLow
   }
 }
+
+// Route finding quotes each pool many times over the same few ticks, so swap
+// steps and positions look their tick prices up here first. Bounded: it
+// starts afresh when full.
+const SQRT_RATIO_CACHE_LIMIT = 8192
+const sqrtRatioCache = new Map<number, bigint>()
+
+/** getSqrtRatioAtTick through a bounded cache. */
+export function cachedSqrtRatioAtTick(tick: number): bigint {
+  let ratio = sqrtRatioCache.get(tick)
+  if (ratio === undefined) {
+    ratio = TickMath.getSqrtRatioAtTick(tick)
+    if (sqrtRatioCache.size >= SQRT_RATIO_CACHE_LIMIT) sqrtRatioCache.clear()
+    sqrtRatioCache.set(tick, ratio)
+  }
+  return ratio
+}
