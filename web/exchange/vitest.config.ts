@@ -11,6 +11,8 @@ export default defineConfig({
     testTimeout: 120_000,
     hookTimeout: 180_000,
     pool: 'forks',
+    // the chain-backed files all send from the first dev account; in parallel their nonces would collide
+    fileParallelism: !onDevnet,
     poolOptions: { forks: { maxForks: 2, minForks: 1 } },
     benchmark: { include: ['bench/**/*.bench.ts'] },
   },
