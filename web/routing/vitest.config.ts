@@ -1,9 +1,13 @@
 import { defineConfig } from 'vitest/config'
+// eslint-disable-next-line @typescript-eslint/no-var-requires
+const { deploymentFile } = require('../scripts/deployment')
 
 // Unit tests by default; the chain-backed tests run only under the devnet wrapper.
 const onDevnet = Boolean(process.env.DEVNET_RPC_URL && process.env.DEVNET_SETTINGS)
 
 export default defineConfig({
+  // the deployment the front end is built for (devnet under the devnet wrapper)
+  resolve: { alias: { 'velkor-deployment': deploymentFile() } },
   test: {
     root: __dirname,
     include: onDevnet ? ['**/*.devnet.test.ts'] : ['**/*.test.ts', '**/*.test.tsx'],

@@ -133,30 +133,27 @@ export function createOnChainQuoter(config: OnChainQuoterConfig) {
 
   async function quoteWithRetries(routes: RouteWithoutQuote[], tradeType: TradeType, blockNumber: bigint | undefined) {
     const recorded = new Set<string>()
+    // an error of a kind already met ends the retries; anything else is retried
+    const failOrRetry = (error: unknown, bail: (e: Error) => void): never[] => {
+      const kind = error instanceof Error ? error.name : 'Error'
+      if (!recorded.has(kind)) throw error
+      bail(error as Error)
+      return []
+    }
     return retry(
       async (bail) => {
         try {
           return await quoteOnce(routes, tradeType, blockNumber, settings.multicallChunk, settings.gasLimitPerCall)
         } catch (error) {
-          const kind = error instanceof Error ? error.name : 'Error'
-          if (recorded.has(kind)) {
-            bail(error as Error)
-            return []
-          }
           const fallback =
             error instanceof SuccessRateError ? settings.retryOnSuccessRate : error instanceof ProviderGasError ? settings.retryOnOutOfGas : undefined
-          if (!fallback) throw error
-          recorded.add(kind)
-          log('%s, quoting again with %d calls per chunk', kind, fallback.multicallChunk)
+          if (!fallback || recorded.has((error as Error).name)) return failOrRetry(error, bail)
+          recorded.add((error as Error).name)
+          log('%s, quoting again with %d calls per chunk', (error as Error).name, fallback.multicallChunk)
           try {
             return await quoteOnce(routes, tradeType, blockNumber, fallback.multicallChunk, fallback.gasLimitPerCall)
           } catch (second) {
-            const secondKind = second instanceof Error ? second.name : 'Error'
-            if (recorded.has(secondKind)) {
-              bail(second as Error)
-              return []
-            }
-            throw second
+            return failOrRetry(second, bail)
           }
         }
       },

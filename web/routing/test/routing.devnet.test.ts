@@ -217,6 +217,7 @@ describe('worker handler against the devnet', () => {
     getBestTrade,
     quoteProvider: () => quoteProvider,
     readGasPrice: () => client.getGasPrice(),
+    readBlockNumber: () => client.getBlockNumber(),
     fetchChunk: (chainId, chunk, minBlockNumber) => fetchChunk(client, chainId, chunk, minBlockNumber),
   })
 

@@ -24,6 +24,7 @@ function deps(overrides: Partial<WorkerDeps> = {}): WorkerDeps {
     })),
     quoteProvider: () => ({}) as QuoteProvider,
     readGasPrice: async () => 1n,
+    readBlockNumber: async () => 9n,
     fetchChunk: async () => ({ results: [{ success: true, returnData: '0x01' }], blockNumber: '9' }),
     ...overrides,
   }

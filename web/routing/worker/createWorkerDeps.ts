@@ -10,6 +10,7 @@ export function createWorkerDeps(): WorkerDeps {
     getBestTrade,
     quoteProvider: (chainId) => quoteProviderForChain(chainId),
     readGasPrice: (chainId) => getRoutingClient(chainId).getGasPrice(),
+    readBlockNumber: (chainId) => getRoutingClient(chainId).getBlockNumber(),
     fetchChunk: (chainId, chunk, minBlockNumber) => fetchChunk(getRoutingClient(chainId), chainId, chunk, minBlockNumber),
   }
 }

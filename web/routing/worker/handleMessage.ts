@@ -11,6 +11,8 @@ export interface WorkerDeps {
   quoteProvider: (chainId: number) => QuoteProvider
   /** The chain's gas price, read when a request does not carry one. */
   readGasPrice: (chainId: number) => Promise<bigint>
+  /** The chain's latest block, read when a request does not name one. */
+  readBlockNumber: (chainId: number) => Promise<bigint>
   fetchChunk: (chainId: number, chunk: { address: `0x${string}`; callData: `0x${string}` }[], minBlockNumber: bigint) => Promise<ChunkResult>
 }
 
@@ -37,7 +39,8 @@ export async function runGetBestTrade(rawParams: unknown, deps: WorkerDeps): Pro
       distributionPercent: DISTRIBUTION_PERCENT,
       quoterOptimization: false,
       gasPriceWei,
-      blockNumber: params.blockNumber !== undefined ? BigInt(params.blockNumber) : undefined,
+      // one block for the whole search: chunks quoted at "latest" could straddle a new block and conflict
+      blockNumber: params.blockNumber !== undefined ? BigInt(params.blockNumber) : () => deps.readBlockNumber(chainId),
       allowedPoolTypes: params.poolTypes as PoolType[] | undefined,
     })
     return { success: true, result: trade ? serializeTrade(trade) : null }
