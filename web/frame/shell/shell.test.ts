@@ -10,6 +10,7 @@ import { documentTitle, getPageMeta } from './meta/pageMeta'
 import { propsKey } from './modal/propsKey'
 import { kebabCase, pushToast } from './toast/toastList'
 import { tagManagerLoader } from './AfterInteractiveScripts'
+import { errorStatusCode } from '../errors/NotFound'
 
 describe('page metadata', () => {
   test.each([
@@ -167,4 +168,14 @@ describe('tag-manager loader', () => {
       expect(tagManagerLoader(id, origin)).toBeNull()
     },
   )
+})
+
+describe('error page status', () => {
+  test.each([
+    [{ statusCode: 500 }, { statusCode: 400 }, 500],
+    [undefined, { statusCode: 400 }, 400],
+    [null, null, 404],
+  ])('response %j, error %j → %i', (res, err, code) => {
+    expect(errorStatusCode(res, err)).toBe(code)
+  })
 })
