@@ -3,6 +3,7 @@ import { configureChainSettings } from '../chainSettings'
 import { ERC20Token } from '../currency/erc20Token'
 import { Native } from '../currency/native'
 import { Token } from '../currency/token'
+import { CurrencyAmount } from '../fractions/currencyAmount'
 import { CHAIN_ID, TEST_SETTINGS, useTestSettings } from './fixtures'
 
 const LOWER = '0xa1077a294dde1b09bb078844df40758a5d0f9a27'
@@ -19,6 +20,15 @@ describe('currencies', () => {
     expect([native.wrapped.symbol, native.wrapped.name, native.wrapped.decimals]).toEqual(['WPLS', 'Wrapped Pulse', 18])
     expect(native.equals(Native.onChain(CHAIN_ID))).toBe(true)
     expect(native.equals(native.wrapped)).toBe(false)
+  })
+
+  it('re-expresses native amounts in the wrapped token and leaves token amounts alone', () => {
+    const native = Native.onChain(CHAIN_ID)
+    const amount = CurrencyAmount.fromRawAmount(native, 5n)
+    expect(amount.wrapped.currency).toBe(native.wrapped)
+    expect(amount.wrapped.quotient).toBe(5n)
+    const tokenAmount = CurrencyAmount.fromRawAmount(native.wrapped, 5n)
+    expect(tokenAmount.wrapped).toBe(tokenAmount)
   })
 
   it('fails for an unknown chain and for a chain without a wrapped native token', () => {
