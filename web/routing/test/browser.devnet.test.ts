@@ -36,9 +36,25 @@ async function bundle(outDir: string) {
   }
   await build({ ...common, entryPoints: [path.join(__dirname, '../quote-worker.ts')], outfile: path.join(outDir, 'quote-worker.js'), format: 'iife' })
   await build({ ...common, entryPoints: [path.join(__dirname, 'browser/pageEntry.ts')], outfile: path.join(outDir, 'page.js'), format: 'iife' })
-  const page = (before: string) => `<!doctype html><html><head><meta charset="utf-8"></head><body><script>${before}</script><script src="/page.js"></script></body></html>`
+  // the worker URL the start-up code builds from its own module URL resolves to /quote-worker.ts here
+  await build({
+    ...common,
+    entryPoints: [path.join(__dirname, 'browser/hooksEntry.tsx')],
+    outfile: path.join(outDir, 'hooks.js'),
+    format: 'iife',
+    jsx: 'automatic',
+    define: { ...common.define, 'import.meta.url': 'location.href' },
+  })
+  fs.copyFileSync(path.join(outDir, 'quote-worker.js'), path.join(outDir, 'quote-worker.ts'))
+  const page = (before: string, script = 'page.js') =>
+    `<!doctype html><html><head><meta charset="utf-8"></head><body><div id="root"></div><script>${before}</script><script src="/${script}"></script></body></html>`
   fs.writeFileSync(path.join(outDir, 'index.html'), page(''))
   fs.writeFileSync(path.join(outDir, 'no-worker.html'), page('delete window.Worker'))
+  // counts the workers the application starts, by name
+  fs.writeFileSync(
+    path.join(outDir, 'hooks.html'),
+    page('window.workerNames = []; const W = window.Worker; window.Worker = class extends W { constructor(u, o) { super(u, o); window.workerNames.push(o && o.name) } }', 'hooks.js'),
+  )
 }
 
 beforeAll(async () => {
@@ -49,7 +65,7 @@ beforeAll(async () => {
     const name = path.basename((req.url ?? '/').split('?')[0]) || 'index.html'
     const file = path.join(dir, name)
     if (!fs.existsSync(file)) return void res.writeHead(404).end()
-    res.writeHead(200, { 'content-type': name.endsWith('.js') ? 'text/javascript' : 'text/html' }).end(fs.readFileSync(file))
+    res.writeHead(200, { 'content-type': name.endsWith('.html') ? 'text/html' : 'text/javascript' }).end(fs.readFileSync(file))
   })
   await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve))
   origin = `http://127.0.0.1:${(server.address() as { port: number }).port}`
@@ -79,12 +95,17 @@ afterAll(async () => {
   if (dir) fs.rmSync(dir, { recursive: true, force: true })
 })
 
-async function open(file: string) {
+async function open(file: string, ready = 'routingTest') {
   const page = await browser.newPage()
   const errors: string[] = []
   page.on('pageerror', (e: unknown) => errors.push(String(e)))
+  // nothing leaves this machine: the price API the settings name is answered here
+  await page.route((url: URL) => !['127.0.0.1', 'localhost'].includes(url.hostname), (route: any) => {
+    const items = decodeURIComponent(route.request().url().split('/prices/current/')[1] ?? '').split(',').filter(Boolean)
+    return route.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify({ coins: Object.fromEntries(items.map((i) => [i, { price: 1 }])) }) })
+  })
   await page.goto(`${origin}/${file}`)
-  await page.waitForFunction(() => 'routingTest' in window)
+  await page.waitForFunction((name: string) => name in window, ready)
   return { page, errors }
 }
 
@@ -118,6 +139,26 @@ describe('quote worker in Chromium', () => {
     expect(out.hadWorker).toBe(false)
     expect(BigInt(out.trade.outputAmount.value) > 0n).toBe(true)
     expect(out.failure).toBe('Quote failed: Cannot find any pools for WPLS <-> USDC swap')
+    await page.close()
+  })
+
+  test('the trade hooks search through worker 1 started with the application, and the V1 quote answers', async () => {
+    const { page, errors } = await open('hooks.html', 'setAmount')
+    await page.evaluate(() => (window as any).setAmount('5000000000000000000000'))
+    await page.waitForFunction(() => (window as any).hookState?.output !== undefined || (window as any).hookState?.error, undefined, { timeout: 60_000 })
+    const state = await page.evaluate(() => (window as any).hookState)
+    expect(state.error).toBeNull()
+    expect(state.input).toBe('5000000000000000000000')
+    expect(BigInt(state.output) > 0n).toBe(true)
+    expect(state.isLoading).toBe(false)
+    expect(await page.evaluate(() => (window as any).workerNames)).toEqual(['quote-worker', 'quote-worker'])
+    await page.waitForFunction(() => (window as any).v1State?.output !== undefined, undefined, { timeout: 30_000 })
+    expect(BigInt(await page.evaluate(() => (window as any).v1State.output)) > 0n).toBe(true)
+
+    // a new amount: the old trade stays as a placeholder (loading) until the new one arrives
+    await page.evaluate(() => (window as any).setAmount('7000000000000000000000'))
+    await page.waitForFunction(() => (window as any).hookState?.input === '7000000000000000000000', undefined, { timeout: 60_000 })
+    expect(errors).toEqual([])
     await page.close()
   })
 })
