@@ -56,7 +56,9 @@ function isMobileDevice(): boolean {
 
 /** The standard dialog frame: sheet at the bottom below md, centred from md. */
 export function Modal_Modal({ title, onDismiss, onBack, hideCloseButton = false, children }: ModalProps) {
-  const { isMobile } = useMatchBreakpoints()
+  const { isMobile, isXs, isSm, isMd } = useMatchBreakpoints()
+  // Below the md breakpoint the dialog is a sheet that slides up from the bottom.
+  const isSheet = isXs || isSm || isMd
   const draggable = isMobile && isMobileDevice() && !hideCloseButton
   const onDragEnd = (_: unknown, info: PanInfo) => {
     if (info.velocity.y > CLOSE_VELOCITY) onDismiss?.()
@@ -64,9 +66,9 @@ export function Modal_Modal({ title, onDismiss, onBack, hideCloseButton = false,
   return (
     <Frame
       role="dialog"
-      initial={{ y: isMobile ? '100%' : 0, opacity: isMobile ? 1 : 0 }}
+      initial={{ y: isSheet ? '100%' : 0, opacity: isSheet ? 1 : 0 }}
       animate={{ y: 0, opacity: 1 }}
-      exit={{ y: isMobile ? '100%' : 0, opacity: isMobile ? 1 : 0 }}
+      exit={{ y: isSheet ? '100%' : 0, opacity: isSheet ? 1 : 0 }}
       transition={{ duration: 0.3 }}
       drag={draggable ? 'y' : false}
       dragConstraints={{ top: 0, bottom: MAX_DRAG_PX }}
