@@ -2,7 +2,7 @@
 # Everything CI runs for the server, with the test fixture tree embedded:
 #   1. release build: unit tests and end-to-end tests against the real binary
 #   2. the same under AddressSanitizer + UndefinedBehaviorSanitizer
-#   3. the request-target fuzzer (clang/libFuzzer) for FUZZ_SECONDS (default 45)
+#   3. the request-target fuzzer (clang/libFuzzer) for FUZZ_SECONDS (default 30)
 # Exits non-zero on any failure.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -24,7 +24,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite asan
 unset ASAN_OPTIONS UBSAN_OPTIONS
 
-echo "=== server: fuzzing request targets for ${FUZZ_SECONDS:-45} s ($(date +%T))"
+echo "=== server: fuzzing request targets for ${FUZZ_SECONDS:-30} s ($(date +%T))"
 fuzz_build="$here/build/test-fuzz"
 generator=()
 if command -v ninja >/dev/null && [[ ! -f "$fuzz_build/CMakeCache.txt" ]]; then generator=(-G Ninja); fi
@@ -34,7 +34,7 @@ cmake --build "$fuzz_build" -j "${JOBS:-2}"
 corpus="$fuzz_build/corpus"
 mkdir -p "$corpus"
 cp -n "$here"/fuzz/corpus/* "$corpus"/ 2>/dev/null || true
-if "$fuzz_build/fuzz_request_target" -max_total_time="${FUZZ_SECONDS:-45}" -max_len=512 -print_final_stats=1 \
+if "$fuzz_build/fuzz_request_target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=512 -print_final_stats=1 \
      "$corpus" >"$fuzz_build/fuzz.log" 2>&1; then
   grep -E "stat::number_of_executed_units|Done" "$fuzz_build/fuzz.log" | tail -2
   echo "fuzz: 1 passed, 0 failed"

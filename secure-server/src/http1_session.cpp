@@ -1,10 +1,13 @@
 #include "http1_session.hpp"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/parser.hpp>
@@ -77,7 +80,9 @@ class Http1Session : public Connection, public std::enable_shared_from_this<Http
     firstRequest_ = false;
     parser_.emplace();
     parser_->header_limit(kHeaderLimit);
-    parser_->body_limit(kDiscardedBodyLimit);
+    // onHeader decides what to do with a body. (Not boost::none: Boost 1.74
+    // compares the length with an empty optional as "over the limit".)
+    parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = this->shared_from_this()](beast::error_code ec, size_t) {
                               self->onHeader(ec);
@@ -94,10 +99,14 @@ class Http1Session : public Connection, public std::enable_shared_from_this<Http
     http10_ = req.version() < 11;
     if (parser_->is_done()) return writeAnswer();
     auto length = parser_->content_length();
-    if (!parser_->chunked() && length && *length > kDiscardedBodyLimit) {
-      keepAlive_ = false;  // too large to drain: answer, then close
+    bool tooLarge = !parser_->chunked() && length && *length > kDiscardedBodyLimit;
+    // A client waiting for "100 Continue" never gets it: no answer reads a body.
+    bool awaitsContinue = beast::iequals(req[http::field::expect], "100-continue");
+    if (tooLarge || awaitsContinue) {
+      keepAlive_ = false;  // answer without reading the body, then close
       return writeAnswer();
     }
+    parser_->body_limit(kDiscardedBodyLimit);  // bounds chunked bodies too
     http::async_read(stream_, buffer_, *parser_,
                      [self = this->shared_from_this()](beast::error_code ec, size_t) {
                        if (ec) self->keepAlive_ = false;

@@ -170,6 +170,14 @@ class PlainHttp(unittest.TestCase):
             s.sendall(b"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhelloGET / HTTP/1.1\r\nHost: x\r\n\r\n")
             self.assertEqual(read_response(s)[0].status, 405)
             self.assertEqual(read_response(s)[0].status, 200)
+        # A body the server will not read (announced too large, or awaiting
+        # 100 Continue) gets the answer at once, then the connection closes.
+        for extra in (b"Content-Length: 10000000\r\n", b"Content-Length: 10\r\nExpect: 100-continue\r\n"):
+            with self.subTest(extra=extra), connect(self.server.port, timeout=2) as s:
+                s.sendall(b"POST / HTTP/1.1\r\nHost: x\r\n" + extra + b"\r\n")
+                resp, _ = read_response(s)
+                self.assertEqual((resp.status, resp.getheader("Connection")), (405, "close"))
+                self.assertLess(seconds_until_closed(s, 2), 2)
 
     def test_allow_list_file_lists_the_tree_top_level(self):
         with open(ALLOWED_TOP_LEVEL, encoding="utf-8") as f:
