@@ -44,6 +44,15 @@ deps="$(bash "$here/deps.sh" | tail -1)"
 
 out="$server/build/windows"
 mkdir -p "$out"
+# Both executables embed one copy of the tree, taken now, even if the site
+# is rebuilt while they compile. (cp -a keeps the times, so an unchanged tree
+# is not packed again.)
+snapshot="$out/site"
+if [[ "$site" != "$snapshot" ]]; then
+  rm -rf "$snapshot"
+  cp -a "$site/." "$snapshot/"
+  site="$snapshot"
+fi
 cmake -S "$server" -B "$out" \
   -DCMAKE_TOOLCHAIN_FILE="$server/cmake/mingw-toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release \

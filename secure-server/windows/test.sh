@@ -270,10 +270,14 @@ fi
 section "Ctrl+C"
 # Wine turns SIGINT into CTRL_C_EVENT. An idle kept-alive connection must not
 # hold the shutdown up.
+# Only the first signal is acted on; a second one must not end the process
+# early with another status.
 exec 7<>"/dev/tcp/127.0.0.1/$port"
 kill -INT "$plain_pid"
+sleep 0.2
+kill -INT "$plain_pid" 2>/dev/null
 wait_exit "$plain_pid" 60
-expect "exit status 0 after Ctrl+C with a connection open" "$exit_status" 0
+expect "exit status 0 after Ctrl+C twice with a connection open" "$exit_status" 0
 exec 7>&-
 kill -INT "$tls_pid"
 wait_exit "$tls_pid" 60
