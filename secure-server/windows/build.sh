@@ -32,13 +32,6 @@ fi
 [[ -f "$site/index.html" ]] || { echo "windows build: $site has no index.html" >&2; exit 1; }
 site="$(cd "$site" && pwd)"
 
-# An explicit logo wins; else the project's logo; else the site's own copy.
-logo="${VELKOR_LOGO:-}"
-if [[ -z "$logo" ]]; then
-  logo="$root/web/public/logo.png"
-  [[ -f "$logo" ]] || logo="$site/logo.png"
-fi
-
 echo "windows build: site $site, deployment $deployment"
 deps="$(bash "$here/deps.sh" | tail -1)"
 
@@ -52,6 +45,13 @@ if [[ "$site" != "$snapshot" ]]; then
   rm -rf "$snapshot"
   cp -a "$site/." "$snapshot/"
   site="$snapshot"
+fi
+
+# An explicit logo wins; else the project's logo; else the site's own copy.
+logo="${VELKOR_LOGO:-}"
+if [[ -z "$logo" ]]; then
+  logo="$root/web/public/logo.png"
+  [[ -f "$logo" ]] || logo="$site/logo.png"
 fi
 cmake -S "$server" -B "$out" \
   -DCMAKE_TOOLCHAIN_FILE="$server/cmake/mingw-toolchain.cmake" \

@@ -120,7 +120,14 @@ apt_opts=(
   -o "APT::Get::List-Cleanup=true"
 )
 log "reading the source index ($(wc -l < "$apt_dir/sources.list") entries)"
-apt-get -q "${apt_opts[@]}" update >&2 || die "apt-get update with the private source list failed"
+if ! apt-get -q "${apt_opts[@]}" update >&2; then
+  # Without the archive, any finished build in the cache beats no build.
+  newest="$(ls -1dt "$cache_root"/*/ 2>/dev/null | while read -r d; do
+    is_complete "${d%/}" && { echo "${d%/}"; break; }; done || true)"
+  [[ -n "$newest" ]] || die "apt-get update with the private source list failed and the cache is empty"
+  log "archive not reachable, using the cached build"
+  finish "$newest"
+fi
 
 # Source versions the archive lists, in order of preference: the installed
 # one first (same sources as the Linux build), then newest first.
