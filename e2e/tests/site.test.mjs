@@ -174,6 +174,20 @@ describe('frame', () => {
   })
 })
 
+describe('quote workers', () => {
+  test('two quote workers start with the application', async () => {
+    await withPage(async (page, problems) => {
+      await page.goto(`${server.base}/earn/`)
+      await appRendered(page)
+      for (let i = 0; i < 50 && page.workers().length < 2; i++) await page.waitForTimeout(100)
+      const urls = page.workers().map((w) => w.url())
+      assert.equal(urls.length, 2, urls.join(' '))
+      for (const url of urls) assert.match(url, /\/_next\/static\/chunks\/quote-worker\.[0-9a-f]{16}\.js$/)
+      assert.deepEqual(problems.errors, [])
+    })
+  })
+})
+
 describe('menu controls', () => {
   test('settings opens a dialog that the close button dismisses', async () => {
     await withPage(async (page) => {

@@ -1,5 +1,5 @@
 import type { AppProps } from 'next/app'
-import { Fragment } from 'react'
+import { Fragment, useEffect } from 'react'
 import { PersistGate } from 'redux-persist/integration/react'
 import { getStore } from '../state/store'
 import { AfterInteractiveScripts } from './AfterInteractiveScripts'
@@ -20,7 +20,18 @@ import { VersionLabel } from './VersionLabel'
 
 configureNumberFormatting()
 
+// The two quote workers start with the application on every page; route
+// finding is loaded as its own chunk so it stays out of the first load.
+function useQuoteWorkers() {
+  useEffect(() => {
+    import('../../routing/worker/startQuoteWorkers')
+      .then(({ startQuoteWorkers }) => startQuoteWorkers())
+      .catch((error) => console.error('Failed to start the quote workers:', error))
+  }, [])
+}
+
 function GlobalHooks() {
+  useQuoteWorkers()
   useQueryChainInit()
   useUserAgent()
   useAccountEventListener()
