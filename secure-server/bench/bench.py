@@ -168,6 +168,30 @@ class Nginx:
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
+def h2o_conf(site, port, tls_port, cert, key, csp, tmp):
+    headers = "".join(f'        header.set: "{n}: {v or csp}"\n' for n, v in SECURITY)
+    return f"""num-threads: 2
+pid-file: {tmp}/h2o.pid
+error-log: {tmp}/error.log
+listen:
+  host: 127.0.0.1
+  port: {port}
+listen:
+  host: 127.0.0.1
+  port: {tls_port}
+  ssl:
+    certificate-file: {cert}
+    key-file: {key}
+    ocsp-update-interval: 0
+file.etag: OFF
+hosts:
+  default:
+    paths:
+      /:
+        file.dir: {site}
+{headers}"""
+
+
 class H2o:
     """Static files only (no fallback rules): used for the rows that name a stored file."""
     name = "h2o"
@@ -177,29 +201,9 @@ class H2o:
 
     def start(self, port, tls_port):
         self.tmp = tempfile.mkdtemp(prefix="bench-h2o-")
-        headers = "".join(f'          - "{n}: {v or self.csp}"\n' for n, v in SECURITY)
         conf = os.path.join(self.tmp, "h2o.conf")
         with open(conf, "w") as f:
-            f.write(f"""num-threads: 2
-pid-file: {self.tmp}/h2o.pid
-error-log: {self.tmp}/error.log
-listen:
-  host: 127.0.0.1
-  port: {port}
-listen:
-  host: 127.0.0.1
-  port: {tls_port}
-  ssl:
-    certificate-file: {self.cert}
-    key-file: {self.key}
-file.etag: OFF
-hosts:
-  default:
-    paths:
-      /:
-        file.dir: {self.site}
-        header.set:
-{headers}""")
+            f.write(h2o_conf(self.site, port, tls_port, self.cert, self.key, self.csp, self.tmp))
         t0 = time.monotonic()
         self.proc = subprocess.Popen(["h2o", "-c", conf], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_listening(port)

@@ -57,6 +57,7 @@ constexpr std::array kTable = std::to_array<Entry>({
     {".ogv", "video/ogg"},
     {".opus", "audio/opus"},
     {".pdf", "application/pdf"},
+    {".png", "image/png"},
     {".rar", "application/vnd.rar"},
     {".rss", "application/rss+xml"},
     {".rtf", "application/rtf"},
@@ -80,7 +81,6 @@ constexpr std::array kTable = std::to_array<Entry>({
     {".yaml", "application/yaml"},
     {".yml", "application/yaml"},
     {".zip", "application/zip"},
-    {".zst", "application/zstd"},
 });
 static_assert(kTable.size() == 64);
 static_assert(std::is_sorted(kTable.begin(), kTable.end(),

@@ -6,7 +6,13 @@
 #include <memory>
 #include <optional>
 
+#if defined(__linux__)
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+#endif
+
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/buffers_suffix.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
@@ -28,6 +34,8 @@ constexpr size_t kHeaderLimit = 64 * 1024;
 // larger ones end the connection after the answer.
 constexpr size_t kDiscardedBodyLimit = 256 * 1024;
 constexpr size_t kReadChunk = 8 * 1024;
+// Bodies from this size on go out with sendfile(2) on plain connections.
+constexpr size_t kSendfileThreshold = 32 * 1024;
 
 template <class Stream>
 constexpr bool kIsTls = std::is_same_v<Stream, TlsStream>;
@@ -151,12 +159,80 @@ class Http1Session : public Connection, public std::enable_shared_from_this<Http
     std::array<asio::const_buffer, 4> buffers{asio::buffer(head.data(), head.size()),
                                               asio::buffer(dateLine_), asio::buffer(tail.data(), tail.size()),
                                               asio::buffer(body.data(), body.size())};
+#if defined(__linux__)
+    if constexpr (!kIsTls<Stream>) {
+      if (context_.imageFile && body.size() >= kSendfileThreshold) return writeWithSendfile(buffers, body);
+    }
+#endif
     asio::async_write(stream_, buffers, [self = this->shared_from_this()](beast::error_code ec, size_t) {
-      if (ec || !self->keepAlive_ || self->shuttingDown_) return self->close();
-      self->parser_.reset();
-      self->waitForRequest();
+      self->afterWrite(ec);
     });
   }
+
+  void afterWrite(beast::error_code ec) {
+    if (ec || !keepAlive_ || shuttingDown_) return close();
+    parser_.reset();
+    waitForRequest();
+  }
+
+#if defined(__linux__)
+  // The head goes out with MSG_MORE so it shares the first segment with the
+  // body, which the kernel then sends from the executable's page cache.
+  void writeWithSendfile(const std::array<asio::const_buffer, 4>& buffers, std::string_view body) {
+    auto& socket = lowest().socket();
+    beast::error_code ec;
+    socket.native_non_blocking(true, ec);
+    iovec iov[3];
+    size_t headSize = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      iov[i] = {const_cast<void*>(buffers[i].data()), buffers[i].size()};
+      headSize += buffers[i].size();
+    }
+    msghdr msg{};
+    msg.msg_iov = iov;
+    msg.msg_iovlen = 3;
+    ssize_t sent = ec ? -1 : ::sendmsg(socket.native_handle(), &msg, MSG_MORE | MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (sent != static_cast<ssize_t>(headSize)) {
+      // Socket buffer full or an error: let the ordinary gather write handle
+      // whatever is left (it reports any error itself).
+      beast::buffers_suffix<std::array<asio::const_buffer, 4>> rest(buffers);
+      rest.consume(sent > 0 ? static_cast<size_t>(sent) : 0);
+      asio::async_write(stream_, rest, [self = this->shared_from_this()](beast::error_code wec, size_t) {
+        self->afterWrite(wec);
+      });
+      return;
+    }
+    sendfileOffset_ = context_.imageFile->offsetOf(body.data(), context_.image);
+    sendfileLeft_ = body.size();
+    continueSendfile();
+  }
+
+  void continueSendfile() {
+    auto& socket = lowest().socket();
+    while (sendfileLeft_ > 0) {
+      off_t offset = static_cast<off_t>(sendfileOffset_);
+      ssize_t n = ::sendfile(socket.native_handle(), context_.imageFile->fd, &offset, sendfileLeft_);
+      if (n > 0) {
+        sendfileOffset_ += n;
+        sendfileLeft_ -= static_cast<size_t>(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        socket.async_wait(asio::ip::tcp::socket::wait_write, [self = this->shared_from_this()](beast::error_code ec) {
+          if (ec) return self->close();
+          self->continueSendfile();
+        });
+        return;
+      }
+      return close();
+    }
+    afterWrite({});
+  }
+
+  std::int64_t sendfileOffset_ = 0;
+  size_t sendfileLeft_ = 0;
+#endif
 
   void close() {
     if (state_ == State::Closed) return;

@@ -6,6 +6,7 @@
 
 #include "config.hpp"
 #include "header_policy.hpp"
+#include "image_file.hpp"
 #include "log.hpp"
 #include "platform/platform.hpp"
 #include "prepared_site.hpp"
@@ -26,7 +27,7 @@ int main() {
   if (!store) fatal("server error: " + imageError);
   PreparedSite site(std::move(*store), contentSecurityPolicy(deploymentCspOrigins()));
   Timeouts timeouts = serverTimeouts();
-  Server server(site, timeouts);
+  Server server(site, timeouts, locateImageFile(embeddedSiteImage()), embeddedSiteImage());
 
   if (std::string err = server.listen(kListenHost, port); !err.empty()) fatal("error starting server: " + err);
 

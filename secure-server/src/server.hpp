@@ -21,7 +21,8 @@ class Listener;
 
 class Server {
  public:
-  Server(const PreparedSite& site, Timeouts timeouts, unsigned workerThreads = 2);
+  Server(const PreparedSite& site, Timeouts timeouts, std::optional<ImageFile> imageFile = std::nullopt,
+         std::string_view image = {}, unsigned workerThreads = 2);
   ~Server();
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
