@@ -72,6 +72,7 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
   //  header: one request field; keep :method and :path, bound the total size.
   //  frame_recv: a complete request head arrived; answer it.
   //  stream_close: the stream is finished; free its state.
+  //  send_data: a DATA frame is due; queue its header and the image's bytes.
   bool initSession() {
     nghttp2_session_callbacks* callbacks = nullptr;
     if (nghttp2_session_callbacks_new(&callbacks) != 0) return false;
@@ -79,6 +80,7 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
     nghttp2_session_callbacks_set_on_header_callback(callbacks, &onHeader);
     nghttp2_session_callbacks_set_on_frame_recv_callback(callbacks, &onFrameRecv);
     nghttp2_session_callbacks_set_on_stream_close_callback(callbacks, &onStreamClose);
+    nghttp2_session_callbacks_set_send_data_callback(callbacks, &sendBody);
     int rv = nghttp2_session_server_new(&session_, callbacks, this);
     nghttp2_session_callbacks_del(callbacks);
     if (rv != 0) return false;
@@ -130,14 +132,57 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
     return 0;
   }
 
-  static ssize_t readBody(nghttp2_session*, int32_t, uint8_t* buf, size_t length, uint32_t* flags,
+  // Bodies are not copied into nghttp2: the DATA frame's bytes are taken
+  // straight from the image in sendBody.
+  static ssize_t readBody(nghttp2_session*, int32_t, uint8_t*, size_t length, uint32_t* flags,
                           nghttp2_data_source* source, void*) {
     auto& st = *static_cast<StreamState*>(source->ptr);
     size_t n = std::min(length, st.body.size() - st.sent);
-    std::memcpy(buf, st.body.data() + st.sent, n);
-    st.sent += n;
-    if (st.sent == st.body.size()) *flags |= NGHTTP2_DATA_FLAG_EOF;
+    *flags |= NGHTTP2_DATA_FLAG_NO_COPY;
+    if (st.sent + n == st.body.size()) *flags |= NGHTTP2_DATA_FLAG_EOF;
     return static_cast<ssize_t>(n);
+  }
+
+  static int sendBody(nghttp2_session*, nghttp2_frame* frame, const uint8_t* framehd, size_t length,
+                      nghttp2_data_source* source, void* user) {
+    Http2Session& s = self(user);
+    auto& st = *static_cast<StreamState*>(source->ptr);
+    s.appendOwned(framehd, 9);
+    if (frame->data.padlen > 0) {
+      uint8_t padLength = static_cast<uint8_t>(frame->data.padlen - 1);
+      s.appendOwned(&padLength, 1);
+    }
+    if (st.answer.file) {  // image bytes outlive the stream
+      s.pieces_.push_back({st.body.data() + st.sent, length, false});
+      s.pending_ += length;
+    } else {  // the stream's own text dies with the stream: copy it
+      s.appendOwned(reinterpret_cast<const uint8_t*>(st.body.data() + st.sent), length);
+    }
+    st.sent += length;
+    if (frame->data.padlen > 1) {
+      std::string zeros(frame->data.padlen - 1, '\0');
+      s.appendOwned(reinterpret_cast<const uint8_t*>(zeros.data()), zeros.size());
+    }
+    return 0;
+  }
+
+  // Output is a list of pieces: bytes nghttp2 serialised (copied into
+  // owned_) and body ranges of the image (referenced).
+  struct Piece {
+    const char* data;  // image bytes, or nullptr for owned_[offset, offset + size)
+    size_t size;
+    bool owned;
+    size_t offset = 0;
+  };
+
+  void appendOwned(const uint8_t* data, size_t size) {
+    if (!pieces_.empty() && pieces_.back().owned) {
+      pieces_.back().size += size;
+    } else {
+      pieces_.push_back({nullptr, size, true, owned_.size()});
+    }
+    owned_.append(reinterpret_cast<const char*>(data), size);
+    pending_ += size;
   }
 
   static nghttp2_nv field(std::string_view name, std::string_view value, uint8_t flags) {
@@ -192,21 +237,26 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
   // side wants anything more (after GOAWAY, or a fatal protocol error).
   void flush() {
     if (writing_ || closed_) return;
-    out_.clear();
-    while (out_.size() < kWriteBatch) {
+    owned_.clear();
+    pieces_.clear();
+    pending_ = 0;
+    while (pending_ < kWriteBatch) {
       const uint8_t* data = nullptr;
       ssize_t n = nghttp2_session_mem_send(session_, &data);
       if (n < 0) return close();
       if (n == 0) break;
-      out_.append(reinterpret_cast<const char*>(data), static_cast<size_t>(n));
+      appendOwned(data, static_cast<size_t>(n));
     }
-    if (out_.empty()) {
+    if (pending_ == 0) {
       bool done = !nghttp2_session_want_read(session_) && !nghttp2_session_want_write(session_);
       if (done || (shuttingDown_ && streams_.empty())) close();
       return;
     }
+    buffers_.clear();
+    for (const Piece& p : pieces_)
+      buffers_.push_back(p.owned ? asio::buffer(owned_.data() + p.offset, p.size) : asio::buffer(p.data, p.size));
     writing_ = true;
-    asio::async_write(stream_, asio::buffer(out_), [self = shared_from_this()](beast::error_code ec, size_t) {
+    asio::async_write(stream_, buffers_, [self = shared_from_this()](beast::error_code ec, size_t) {
       self->writing_ = false;
       if (ec) return self->close();
       self->flush();
@@ -243,7 +293,10 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
   nghttp2_session* session_ = nullptr;
   std::unordered_map<int32_t, StreamState> streams_;
   std::array<uint8_t, 16 * 1024> readBuffer_;
-  std::string out_;
+  std::string owned_;
+  std::vector<Piece> pieces_;
+  std::vector<asio::const_buffer> buffers_;
+  size_t pending_ = 0;
   bool writing_ = false;
   bool closed_ = false;
   bool shuttingDown_ = false;
