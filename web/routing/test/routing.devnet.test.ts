@@ -1,5 +1,5 @@
 import { beforeAll, describe, expect, test } from 'vitest'
-import { parseAbi, encodeFunctionData, type PublicClient } from 'viem'
+import { createWalletClient, http, maxUint256, parseAbi, encodeFunctionData, type PublicClient } from 'viem'
 import {
   CurrencyAmount,
   Pair,
@@ -37,12 +37,16 @@ let poolProvider: PoolProvider
 let quoteProvider: QuoteProvider
 let gasPriceWei: bigint
 let contracts: Record<string, string>
+let trader: `0x${string}`
+let rpcUrl: string
 
 beforeAll(() => {
   const devnet = loadDevnet()
   client = devnet.client
   token = devnet.token
   contracts = devnet.json.contracts
+  rpcUrl = devnet.rpcUrl
+  trader = (devnet.json as unknown as { devnet: { accounts: `0x${string}`[] } }).devnet.accounts[4]
   const fetchImpl = stablePriceApi(['usdc', 'usdt', 'dai'].map((k) => devnet.json.tokens[k].address))
   poolProvider = createOnChainPoolProvider({ client, fetchImpl })
   quoteProvider = quoteProviderForChain(369, client)
@@ -178,6 +182,48 @@ describe('best trade against the devnet', () => {
     const { trade } = await search(CurrencyAmount.fromRawAmount(Native.onChain(369), 10n ** 21n), token('dtoken'), TradeType.EXACT_INPUT)
     expect(trade.inputAmount.currency.isNative).toBe(true)
     expect(trade.routes[0].path[0].equals(token('wpls'))).toBe(true)
+  })
+})
+
+describe('execution through the smart router', () => {
+  const ROUTER_ABI = parseAbi([
+    'function multicall(uint256 deadline, bytes[] data) payable returns (bytes[])',
+    'function exactInput((bytes path, address recipient, uint256 amountIn, uint256 amountOutMinimum) params) payable returns (uint256)',
+  ])
+  const ERC20_ABI = parseAbi(['function approve(address, uint256) returns (bool)', 'function balanceOf(address) view returns (uint256)'])
+
+  test('a split over concentrated pools, sent as one router call in the next block, pays out exactly the quoted output', async () => {
+    const usdc = token('usdc')
+    const wpls = token('wpls')
+    const wallet = createWalletClient({ account: trader, transport: http(rpcUrl) })
+    const router = contracts.smartRouter as `0x${string}`
+    await client.waitForTransactionReceipt({
+      hash: await wallet.writeContract({ chain: null, address: usdc.address as `0x${string}`, abi: ERC20_ABI, functionName: 'approve', args: [router, maxUint256] }),
+    })
+    const amount = units(usdc, 300_000n)
+    const blockNumber = await client.getBlockNumber()
+    const trade = await getBestTrade(amount, wpls, TradeType.EXACT_INPUT, {
+      poolProvider,
+      quoteProvider,
+      gasPriceWei: await client.getGasPrice(),
+      blockNumber,
+      allowedPoolTypes: [PoolType.V3],
+    })
+    expect(trade.routes.length).toBeGreaterThan(1)
+    const calls = trade.routes.map((route) =>
+      encodeFunctionData({
+        abi: ROUTER_ABI,
+        functionName: 'exactInput',
+        args: [{ path: encodeMixedRouteToPath(route, false), recipient: trader, amountIn: route.inputAmount.quotient, amountOutMinimum: route.outputAmount.quotient }],
+      }),
+    )
+    const before = await client.readContract({ address: wpls.address as `0x${string}`, abi: ERC20_ABI, functionName: 'balanceOf', args: [trader] })
+    const block = await client.getBlock()
+    const hash = await wallet.writeContract({ chain: null, address: router, abi: ROUTER_ABI, functionName: 'multicall', args: [block.timestamp + 1200n, calls] })
+    const receipt = await client.waitForTransactionReceipt({ hash })
+    expect(receipt.status).toBe('success')
+    const after = await client.readContract({ address: wpls.address as `0x${string}`, abi: ERC20_ABI, functionName: 'balanceOf', args: [trader] })
+    expect(after - before).toBe(trade.outputAmount.quotient)
   })
 })
 
