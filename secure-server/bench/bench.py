@@ -171,8 +171,7 @@ class Nginx:
 def h2o_conf(site, port, tls_port, cert, key, csp, tmp):
     headers = "".join(f'        header.set: "{n}: {v or csp}"\n' for n, v in SECURITY)
     return f"""num-threads: 2
-pid-file: {tmp}/h2o.pid
-error-log: {tmp}/error.log
+user: nobody
 listen:
   host: 127.0.0.1
   port: {port}
@@ -201,6 +200,7 @@ class H2o:
 
     def start(self, port, tls_port):
         self.tmp = tempfile.mkdtemp(prefix="bench-h2o-")
+        os.chmod(self.tmp, 0o755)  # h2o drops to "nobody" when started as root
         conf = os.path.join(self.tmp, "h2o.conf")
         with open(conf, "w") as f:
             f.write(h2o_conf(self.site, port, tls_port, self.cert, self.key, self.csp, self.tmp))
@@ -284,9 +284,11 @@ def main():
     args = ap.parse_args()
 
     tmp = tempfile.mkdtemp(prefix="bench-")
+    os.chmod(tmp, 0o755)  # h2o's workers (user nobody) read the certificate
     cert, key = os.path.join(tmp, "cert.pem"), os.path.join(tmp, "key.pem")
     subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                     "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert], check=True, capture_output=True)
+    os.chmod(key, 0o644)  # a throw-away key for loopback only
 
     script, script_size = pick_script(args.site)
     shell_size = os.path.getsize(os.path.join(args.site, "index.html"))

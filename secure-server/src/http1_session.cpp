@@ -181,7 +181,7 @@ class Http1Session : public Connection, public std::enable_shared_from_this<Http
   void writeWithSendfile(const std::array<asio::const_buffer, 4>& buffers, std::string_view body) {
     auto& socket = lowest().socket();
     beast::error_code ec;
-    socket.native_non_blocking(true, ec);
+    if (!socket.native_non_blocking()) socket.native_non_blocking(true, ec);
     iovec iov[3];
     size_t headSize = 0;
     for (size_t i = 0; i < 3; ++i) {
