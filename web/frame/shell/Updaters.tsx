@@ -1,26 +1,26 @@
+import { usePollBlockNumber } from '../blocks/useBlock'
 import { SUPPORTED_CHAIN_IDS } from '../chains/supported'
+import { ListsUpdater } from '../lists/ListsUpdater'
+import { MulticallUpdater } from '../multicall/MulticallUpdater'
+import { TransactionUpdater } from '../transactions/TransactionUpdater'
+import { ThemeCookieUpdater } from '../settings/ThemeCookieUpdater'
 
-// The background updaters (token lists, one transaction watcher per chain,
-// batched on-chain reads) are mounted here, in this order, once their
-// modules exist; each renders nothing.
-function TokenListUpdater() {
-  return null
-}
-function TransactionUpdater(_props: { chainId: number }) {
-  return null
-}
-function MulticallUpdater() {
+function BlockUpdater() {
+  usePollBlockNumber()
   return null
 }
 
+/** The background updaters, mounted once by the shell; each renders nothing. */
 export function Updaters() {
   return (
     <>
-      <TokenListUpdater />
+      <BlockUpdater />
+      <ListsUpdater />
       {SUPPORTED_CHAIN_IDS.map((chainId) => (
         <TransactionUpdater key={chainId} chainId={chainId} />
       ))}
       <MulticallUpdater />
+      <ThemeCookieUpdater />
     </>
   )
 }

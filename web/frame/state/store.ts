@@ -1,6 +1,9 @@
 import { combineReducers, configureStore } from '@reduxjs/toolkit'
 import { FLUSH, PAUSE, PERSIST, persistReducer, persistStore, PURGE, REGISTER, REHYDRATE } from 'redux-persist'
 import createWebStorage from 'redux-persist/lib/storage/createWebStorage'
+import { listsReducer, restoreLists, type ListsState } from '../lists/listsSlice'
+import { loadStoredLists, saveLists } from '../lists/listStorage'
+import { multicallSlice } from '../multicall/slice'
 import { transactionsSlice } from './transactions'
 import { userSlice } from './user'
 
@@ -17,6 +20,9 @@ function persistStorage() {
 const rootReducer = combineReducers({
   user: userSlice.reducer,
   transactions: transactionsSlice.reducer,
+  multicall: multicallSlice.reducer,
+  lists: listsReducer,
+  listsReady: (state: boolean = false, action: { type: string }) => (action.type === restoreLists.type ? true : state),
 })
 
 const persisted = persistReducer(
@@ -28,9 +34,15 @@ export function makeStore() {
   return configureStore({
     reducer: persisted,
     middleware: (getDefault) =>
-      getDefault({ serializableCheck: { ignoredActions: [FLUSH, REHYDRATE, PAUSE, PERSIST, PURGE, REGISTER] } }),
+      getDefault({
+        serializableCheck: false,
+        immutableCheck: false,
+      }),
   })
 }
+
+// Kept for the callers that list the persistence actions.
+export const PERSIST_ACTIONS = [FLUSH, REHYDRATE, PAUSE, PERSIST, PURGE, REGISTER]
 
 export type AppStore = ReturnType<typeof makeStore>
 export type AppState = ReturnType<typeof rootReducer>
@@ -38,11 +50,27 @@ export type AppState = ReturnType<typeof rootReducer>
 let store: AppStore | undefined
 let persistor: ReturnType<typeof persistStore> | undefined
 
+/** Reads the stored token lists, then writes the list state back after each change. */
+function persistLists(s: AppStore) {
+  void loadStoredLists().then((stored) => {
+    s.dispatch(restoreLists(stored))
+    let last: ListsState = s.getState().lists
+    s.subscribe(() => {
+      const now = s.getState().lists
+      if (now !== last) {
+        last = now
+        void saveLists(now)
+      }
+    })
+  })
+}
+
 /** One store per page load, restored from browser storage. */
 export function getStore() {
   if (!store) {
     store = makeStore()
     persistor = persistStore(store)
+    if (typeof window !== 'undefined') persistLists(store)
   }
   return { store, persistor: persistor! }
 }

@@ -3,7 +3,7 @@ import { useAccount, useConnect } from 'wagmi'
 import { Modal_Modal } from '../modal/Modal'
 import { Modal_useModal } from '../modal/useModal'
 import { useToast } from '../toast/ToastsProvider'
-import { usePendingTransactionCount } from '../../state/transactions'
+import { usePendingTransactions } from '../../transactions/hooks'
 import { shortenAddress } from './shortenAddress'
 import { SpinnerIcon } from './icons'
 
@@ -65,7 +65,7 @@ function ConnectButton() {
 
 export function AccountArea() {
   const { address, isConnected } = useAccount()
-  const pending = usePendingTransactionCount()
+  const { pendingNumber: pending } = usePendingTransactions()
   const [presentWallet] = Modal_useModal(<WalletModal />, true, false, 'wallet-modal')
   if (!isConnected || !address) return <ConnectButton />
   return (

@@ -1,0 +1,71 @@
+import { useQuery, useQueryClient } from '@tanstack/react-query'
+import { useEffect } from 'react'
+import { FAST_INTERVAL, SLOW_INTERVAL } from '../chains/constants'
+import { getViemClients } from '../chains/clients'
+import type { ChainId } from '../chains/chainId'
+import { useActiveChainId } from '../shell/chain/useActiveChainId'
+
+const cacheOnly = { enabled: false, staleTime: Infinity, gcTime: Infinity } as const
+
+function useCached(key: string, chainId: number): number {
+  const { data } = useQuery<number>({ queryKey: [key, chainId], queryFn: () => 0, ...cacheOnly })
+  return data ?? 0
+}
+
+/** Watches new blocks of the active chain and runs the two refresh clocks (mounted once by the shell). */
+export function usePollBlockNumber() {
+  const { chainId } = useActiveChainId()
+  const queryClient = useQueryClient()
+  useEffect(() => {
+    const client = getViemClients(chainId as ChainId)
+    if (!client) return undefined
+    return client.watchBlocks({
+      emitOnBegin: true,
+      onBlock: (block) => {
+        const number = Number(block.number)
+        const timestamp = Number(block.timestamp)
+        const previous = queryClient.getQueryData<number>(['blockNumber', chainId]) ?? 0
+        if (number < previous) return
+        queryClient.setQueryData(['blockNumber', chainId], number)
+        queryClient.setQueryData(['blockTimestamp', chainId], timestamp)
+        if (!queryClient.getQueryData(['initialBlockNumber', chainId])) {
+          queryClient.setQueryData(['initialBlockNumber', chainId], number)
+          queryClient.setQueryData(['initialBlockTimestamp', chainId], timestamp)
+        }
+      },
+      onError: (error) => console.error('block watch failed', error),
+    })
+  }, [chainId, queryClient])
+
+  for (const interval of [FAST_INTERVAL, SLOW_INTERVAL]) {
+    // eslint-disable-next-line react-hooks/rules-of-hooks
+    useQuery({
+      queryKey: [interval, 'blockNumber', chainId],
+      queryFn: () => queryClient.getQueryData<number>(['blockNumber', chainId]) ?? 0,
+      refetchInterval: interval,
+      refetchOnWindowFocus: false,
+    })
+  }
+}
+
+export function useCurrentBlock(): number {
+  const { chainId } = useActiveChainId()
+  return useCached('blockNumber', chainId)
+}
+
+export function useCurrentBlockTimestamp(): number {
+  const { chainId } = useActiveChainId()
+  return useCached('blockTimestamp', chainId)
+}
+
+export function useInitialBlock(): number {
+  const { chainId } = useActiveChainId()
+  return useCached('initialBlockNumber', chainId)
+}
+
+/** The fast (10 s) or slow (60 s) refresh clock's latest value, for keying periodic reads. */
+export function useRefreshBlockNumber(interval: typeof FAST_INTERVAL | typeof SLOW_INTERVAL): number {
+  const { chainId } = useActiveChainId()
+  const { data } = useQuery<number>({ queryKey: [interval, 'blockNumber', chainId], ...cacheOnly })
+  return data ?? 0
+}

@@ -1,0 +1,65 @@
+import { useEffect, useMemo, useRef, useState } from 'react'
+import { useDispatch, useSelector } from 'react-redux'
+import { getViemClients } from '../chains/clients'
+import type { ChainId } from '../chains/chainId'
+import { MULTICALL_ADDRESSES } from '../chains/contracts'
+import { useCurrentBlock } from '../blocks/useBlock'
+import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { clientChunkReader } from './fetchChunk'
+import { startFetches, type InFlight } from './runFetches'
+import {
+  activeListeningKeys,
+  errorFetchingMulticallResults,
+  fetchingMulticallResults,
+  outdatedListeningKeys,
+  updateMulticallResults,
+  type MulticallState,
+} from './slice'
+
+function useDebounced<T>(value: T, ms: number): T {
+  const [debounced, setDebounced] = useState(value)
+  useEffect(() => {
+    const timer = setTimeout(() => setDebounced(value), ms)
+    return () => clearTimeout(timer)
+  }, [value, ms])
+  return debounced
+}
+
+/** Fetches every outdated listened call once per block, in chunks through the chain's Multicall contract. */
+export function MulticallUpdater() {
+  const dispatch = useDispatch()
+  const { chainId } = useActiveChainId()
+  const latestBlock = useCurrentBlock()
+  const listeners = useSelector((s: { multicall: MulticallState }) => s.multicall.callListeners)
+  const results = useSelector((s: { multicall: MulticallState }) => s.multicall.callResults)
+  const debouncedListeners = useDebounced(listeners, 100)
+  const inFlight = useRef<InFlight>()
+
+  const listeningKeys = useMemo(() => activeListeningKeys(debouncedListeners, chainId), [debouncedListeners, chainId])
+  const outdated = useMemo(
+    () => outdatedListeningKeys(results, listeningKeys, chainId, latestBlock),
+    [results, listeningKeys, chainId, latestBlock],
+  )
+  const outdatedKey = useMemo(() => JSON.stringify([...outdated].sort()), [outdated])
+
+  useEffect(() => {
+    const keys: string[] = JSON.parse(outdatedKey)
+    const multicall = MULTICALL_ADDRESSES[chainId as ChainId]
+    const client = getViemClients(chainId as ChainId)
+    if (!latestBlock || keys.length === 0 || !multicall || !client) return
+    inFlight.current = startFetches(
+      clientChunkReader(client),
+      multicall,
+      keys,
+      latestBlock,
+      {
+        fetching: (calls, block) => dispatch(fetchingMulticallResults({ chainId, calls, fetchingBlockNumber: block })),
+        update: (res, block) => dispatch(updateMulticallResults({ chainId, results: res, blockNumber: block })),
+        error: (calls, block) => dispatch(errorFetchingMulticallResults({ chainId, calls, fetchingBlockNumber: block })),
+      },
+      inFlight.current,
+    )
+  }, [chainId, latestBlock, outdatedKey, dispatch])
+
+  return null
+}
