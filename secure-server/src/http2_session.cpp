@@ -25,6 +25,9 @@ namespace beast = boost::beast;
 
 constexpr uint32_t kMaxConcurrentStreams = 250;
 constexpr size_t kMaxRequestHeaderBytes = 64 * 1024;
+// A DATA frame's 9-byte header plus this payload fill one 16 KiB TLS record
+// (the TLS layer merges small leading buffers only up to a record's size).
+constexpr size_t kFramePayloadForOneRecord = 16 * 1024 - 9;
 // Output is handed to TLS in batches of about this size.
 constexpr size_t kWriteBatch = 64 * 1024;
 
@@ -137,7 +140,7 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
   static ssize_t readBody(nghttp2_session*, int32_t, uint8_t*, size_t length, uint32_t* flags,
                           nghttp2_data_source* source, void*) {
     auto& st = *static_cast<StreamState*>(source->ptr);
-    size_t n = std::min(length, st.body.size() - st.sent);
+    size_t n = std::min({length, kFramePayloadForOneRecord, st.body.size() - st.sent});
     *flags |= NGHTTP2_DATA_FLAG_NO_COPY;
     if (st.sent + n == st.body.size()) *flags |= NGHTTP2_DATA_FLAG_EOF;
     return static_cast<ssize_t>(n);
