@@ -49,6 +49,8 @@ export interface DeploymentSettings {
     tagManagerId: string
     googleSiteVerification: string
     walletConnectProjectId: string | null
+    walletConnectModalProjectId?: string | null
+    iconUrl?: string
     walletConnectVerification: string
   }
   csp: { fontStyleOrigin: string; fontFileOrigin: string; tagManagerOrigin: string }

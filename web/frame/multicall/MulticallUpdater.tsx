@@ -1,4 +1,5 @@
-import { useEffect, useMemo, useRef, useState } from 'react'
+import { useEffect, useMemo, useRef } from 'react'
+import { useDebounce } from '../../routing/hooks/useDebounce'
 import { useDispatch, useSelector } from 'react-redux'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
@@ -16,15 +17,6 @@ import {
   type MulticallState,
 } from './slice'
 
-function useDebounced<T>(value: T, ms: number): T {
-  const [debounced, setDebounced] = useState(value)
-  useEffect(() => {
-    const timer = setTimeout(() => setDebounced(value), ms)
-    return () => clearTimeout(timer)
-  }, [value, ms])
-  return debounced
-}
-
 /** Fetches every outdated listened call once per block, in chunks through the chain's Multicall contract. */
 export function MulticallUpdater() {
   const dispatch = useDispatch()
@@ -32,7 +24,7 @@ export function MulticallUpdater() {
   const latestBlock = useCurrentBlock()
   const listeners = useSelector((s: { multicall: MulticallState }) => s.multicall.callListeners)
   const results = useSelector((s: { multicall: MulticallState }) => s.multicall.callResults)
-  const debouncedListeners = useDebounced(listeners, 100)
+  const debouncedListeners = useDebounce(listeners, 100)
   const inFlight = useRef<InFlight>()
 
   const listeningKeys = useMemo(() => activeListeningKeys(debouncedListeners, chainId), [debouncedListeners, chainId])

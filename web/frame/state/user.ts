@@ -1,12 +1,9 @@
 import { createSlice, type PayloadAction } from '@reduxjs/toolkit'
 
-export interface SerializedToken {
-  address: string
-  chainId: number
-  decimals: number
-  symbol?: string
-  name?: string
-  projectLink?: string
+import type { SerializedToken as PlainSerializedToken } from '../../exchange'
+
+/** A stored token; tokens that came from a list keep their logo. */
+export interface SerializedToken extends PlainSerializedToken {
   logoURI?: string
 }
 

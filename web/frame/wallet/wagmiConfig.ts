@@ -1,23 +1,45 @@
-import { createConfig, fallback, http, type CreateConnectorFn } from 'wagmi'
-import { injected } from '@wagmi/core'
+import { cookieStorage, createConfig, createStorage, fallback, http, type CreateConnectorFn } from 'wagmi'
+import { coinbaseWallet, injected, walletConnect } from 'wagmi/connectors'
 import { RPC_TIMEOUT_MS } from '../chains/constants'
 import { getRpcUrlsForChain } from '../chains/rpc'
 import { SUPPORTED_CHAINS } from '../chains/supported'
+import { deployment } from '../config/deployment'
+
+export const APP_METADATA = {
+  name: 'Velkor',
+  description: 'Velkor offers Swap, Liquidity on Pulsechain.',
+  url: deployment.site.publicUrl,
+  icons: [deployment.site.iconUrl ?? `${deployment.site.publicUrl}/logo.png`],
+}
+
+const PROJECT_ID = /^[0-9a-f]{32}$/i
+
+/** The WalletConnect project id, when the deployment supplies a well-formed one. */
+export function walletConnectProjectId(value: unknown = deployment.site.walletConnectProjectId): string | undefined {
+  return typeof value === 'string' && PROJECT_ID.test(value) ? value : undefined
+}
 
 /**
- * Connectors offered to the user. The injected (EIP-1193/EIP-6963) wallet is
- * here now (imported from the core package so the other connectors' SDKs stay
- * out of the bundle); the WalletConnect and Coinbase connectors join this list in the
- * wallet-connection module.
+ * Connectors in the order the chooser lists them: WalletConnect (only with a
+ * project id; the chooser shows the pairing code itself), the injected wallet,
+ * Coinbase Wallet. EIP-6963 wallets are discovered and added by the library.
  */
-export function walletConnectors(): CreateConnectorFn[] {
-  return [injected({ shimDisconnect: true })]
+export function walletConnectors(projectId = walletConnectProjectId()): CreateConnectorFn[] {
+  const list: CreateConnectorFn[] = []
+  if (projectId) list.push(walletConnect({ projectId, showQrModal: false, metadata: APP_METADATA }))
+  list.push(injected({ shimDisconnect: true }))
+  list.push(coinbaseWallet({ version: '4', preference: 'all', appName: APP_METADATA.name, appLogoUrl: APP_METADATA.icons[0] }))
+  return list
 }
+
+// Plain name=value cookies ("wagmi.store", "wagmi.recentConnectorId", …).
+const storage = createStorage({ storage: typeof document === 'undefined' ? undefined : cookieStorage, key: 'wagmi' })
 
 export const wagmiConfig = createConfig({
   chains: SUPPORTED_CHAINS,
   connectors: walletConnectors(),
   ssr: true,
+  storage,
   transports: Object.fromEntries(
     SUPPORTED_CHAINS.map((chain) => [chain.id, fallback(getRpcUrlsForChain(chain.id).map((url) => http(url, { timeout: RPC_TIMEOUT_MS })))]),
   ) as never,

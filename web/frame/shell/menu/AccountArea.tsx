@@ -1,8 +1,8 @@
 import styled from 'styled-components'
-import { useAccount, useConnect } from 'wagmi'
-import { Modal_Modal } from '../modal/Modal'
+import { useAccount } from 'wagmi'
 import { Modal_useModal } from '../modal/useModal'
-import { useToast } from '../toast/ToastsProvider'
+import { useConnectModal } from '../../wallet/ConnectModal'
+import { WalletModal } from '../../wallet/WalletModal'
 import { usePendingTransactions } from '../../transactions/hooks'
 import { shortenAddress } from './shortenAddress'
 import { SpinnerIcon } from './icons'
@@ -20,44 +20,10 @@ export const SmallButton = styled.button`
   gap: 6px;
 `
 
-function WalletModal({ onDismiss }: { onDismiss?: () => void }) {
-  const { address } = useAccount()
-  return (
-    <Modal_Modal title="Welcome!" onDismiss={onDismiss}>
-      <h3>Wallet</h3>
-      <div style={{ marginTop: 16, textAlign: 'left' }}>
-        <section aria-label="wallet information">{address}</section>
-        <section aria-label="recent transactions" style={{ marginTop: 16 }}>
-          Recent Transactions
-        </section>
-      </div>
-    </Modal_Modal>
-  )
-}
-
-// The connect button of the injected wallet; the wallet chooser of the
-// wallet-connection module replaces it when that module lands.
 function ConnectButton() {
-  const { connectors, connect, isPending } = useConnect()
-  const { toastError } = useToast()
-  const onClick = () => {
-    const connector = connectors[0]
-    if (!connector) return toastError('No wallet found', 'Install a browser wallet to connect.')
-    connect(
-      { connector },
-      {
-        onError: (error) => {
-          // No wallet in this browser is something the user must see; a rejection stays silent.
-          const { name, message } = error as Error
-          if (name === 'ProviderNotFoundError' || /provider not found/i.test(message)) toastError('No wallet found', 'Install a browser wallet to connect.')
-          else if (name !== 'UserRejectedRequestError') console.error(error)
-        },
-      },
-    )
-    return undefined
-  }
+  const { open } = useConnectModal('Connect')
   return (
-    <SmallButton type="button" onClick={onClick} disabled={isPending}>
+    <SmallButton type="button" id="connect-wallet-button" onClick={open}>
       Connect Wallet
     </SmallButton>
   )
@@ -69,7 +35,7 @@ export function AccountArea() {
   const [presentWallet] = Modal_useModal(<WalletModal />, true, false, 'wallet-modal')
   if (!isConnected || !address) return <ConnectButton />
   return (
-    <SmallButton type="button" onClick={presentWallet}>
+    <SmallButton type="button" id="account-button" onClick={presentWallet}>
       {pending > 0 ? (
         <>
           <SpinnerIcon />

@@ -3,7 +3,7 @@ import { useRouter } from 'next/router'
 import { useState } from 'react'
 import styled from 'styled-components'
 import { useMatchBreakpoints } from '../breakpoints/MatchBreakpointsProvider'
-import { Modal_Modal } from '../modal/Modal'
+import { GlobalSettings_SettingsModal, SettingsMode } from '../../settings/SettingsModal'
 import { Modal_useModal } from '../modal/useModal'
 import { AccountArea } from './AccountArea'
 import { getActiveMenuItem } from './activeMenuItem'
@@ -48,11 +48,6 @@ const NavLink = styled(Link)<{ $active: boolean }>`
   border-bottom: 2px solid ${({ $active }) => ($active ? '#1FC7D4' : 'transparent')};
 `
 
-// Placeholder body of the settings dialog until the settings module fills it.
-function SettingsModal({ onDismiss }: { onDismiss?: () => void }) {
-  return <Modal_Modal title="Settings" onDismiss={onDismiss} />
-}
-
 function useBarVisibility() {
   const [visible, setVisible] = useState(true)
   const [lastY, setLastY] = useState(0)
@@ -70,7 +65,7 @@ export function Menu() {
   const { isMobile, isXs, isSm, isMd } = useMatchBreakpoints()
   const { menuItems, mobileItems, socialItems } = useMenuItems()
   const visible = useBarVisibility()
-  const [presentSettings] = Modal_useModal(<SettingsModal />, true, false, 'settings-modal')
+  const [presentSettings] = Modal_useModal(<GlobalSettings_SettingsModal mode={SettingsMode.VELKOR} />, true, false, 'settings-modal')
   const active = getActiveMenuItem(pathname, menuItems)
   const showDesktopLinks = !(isXs || isSm || isMd)
 
