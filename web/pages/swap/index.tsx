@@ -1,5 +1,11 @@
-import { PageHeading } from '../../frame/pages/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { TokenApprovalCard } from '../../frame/pages/TokenApprovalCard'
 
 export default function SwapPage() {
-  return <PageHeading title="Swap" />
+  return (
+    <Layout_Page>
+      <h1 style={{ fontSize: '2rem', fontWeight: 700, marginTop: 26 }}>Swap</h1>
+      <TokenApprovalCard />
+    </Layout_Page>
+  )
 }
