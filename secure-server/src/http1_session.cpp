@@ -7,6 +7,8 @@
 #include <optional>
 
 #if defined(__linux__)
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #endif
@@ -204,6 +206,7 @@ class Http1Session : public Connection, public std::enable_shared_from_this<Http
     }
     sendfileOffset_ = context_.imageFile->offsetOf(body.data(), context_.image);
     sendfileLeft_ = body.size();
+    setCork(true);  // full segments even when the socket buffer fills mid-body
     continueSendfile();
   }
 
@@ -227,7 +230,13 @@ class Http1Session : public Connection, public std::enable_shared_from_this<Http
       }
       return close();
     }
+    setCork(false);  // pushes the last partial segment
     afterWrite({});
+  }
+
+  void setCork(bool on) {
+    int value = on ? 1 : 0;
+    ::setsockopt(lowest().socket().native_handle(), IPPROTO_TCP, TCP_CORK, &value, sizeof value);
   }
 
   std::int64_t sendfileOffset_ = 0;

@@ -5,7 +5,8 @@ Layout (little-endian):
   "VLKRSITE" u32 version=1, u32 file_count, u32 top_level_count, u32 0
   file_count   x (u32 name_offset, u32 name_length, u64 data_offset, u64 data_length)
   top_level_count x (u32 name_offset, u32 name_length)
-  names, then the distinct file contents, each starting on a 64-byte boundary.
+  names, then the distinct file contents, each starting on a 64-byte boundary
+(a page boundary from 16 KiB on; the contents area itself starts on a page).
 Offsets count from the start of the image. Files are sorted by name (bytes),
 so the server can look them up by bisection; identical contents are stored once.
 Only regular files are stored; directories are implied by the names.
@@ -19,6 +20,9 @@ import sys
 MAGIC = b"VLKRSITE"
 VERSION = 1
 ALIGN = 64
+# Large files start on a page so the kernel can send them page by page.
+PAGE = 4096
+LARGE = 16 * 1024
 
 
 def collect(site):
@@ -57,7 +61,7 @@ def pack(site):
 
     data = bytearray()
     data_start = header_size + len(names)
-    data_start += -data_start % ALIGN
+    data_start += -data_start % PAGE
     stored = {}  # sha256 -> offset
     records = []
     for (name, path), name_off in zip(files, file_names):
@@ -65,7 +69,7 @@ def pack(site):
             content = f.read()
         digest = hashlib.sha256(content).digest()
         if digest not in stored:
-            pad(data, ALIGN)
+            pad(data, PAGE if len(content) >= LARGE else ALIGN)
             stored[digest] = data_start + len(data)
             data.extend(content)
         records.append(struct.pack("<IIQQ", name_off, len(name), stored[digest], len(content)))
@@ -76,7 +80,7 @@ def pack(site):
     for name, off in zip(top_level, top_names):
         image.extend(struct.pack("<II", off, len(name)))
     image.extend(names)
-    pad(image, ALIGN)
+    pad(image, PAGE)
     assert len(image) == data_start
     image.extend(data)
     deps = [path for _, path in files] + folders
