@@ -28,8 +28,33 @@ export function walletConnectors(projectId = walletConnectProjectId()): CreateCo
   const list: CreateConnectorFn[] = []
   if (projectId) list.push(walletConnect({ projectId, showQrModal: false, metadata: APP_METADATA }))
   list.push(injected({ shimDisconnect: true }))
-  list.push(coinbaseWallet({ version: '4', preference: 'all', appName: APP_METADATA.name, appLogoUrl: APP_METADATA.icons[0] }))
+  list.push(onlyWhenChosen(coinbaseWallet({ version: '4', preference: 'all', appName: APP_METADATA.name, appLogoUrl: APP_METADATA.icons[0] })))
   return list
+}
+
+/**
+ * Loads a connector's kit only once the user picks it (or picked it last
+ * time): reconnecting on every page would otherwise load and start a large
+ * kit that most visitors never use.
+ */
+export function onlyWhenChosen(create: CreateConnectorFn): CreateConnectorFn {
+  return (config) => {
+    const connector = create(config)
+    let chosen = false
+    const isRecent = async () => (await config.storage?.getItem('recentConnectorId')) === connector.id
+    return {
+      ...connector,
+      async connect(parameters) {
+        if (!parameters?.isReconnecting) chosen = true
+        return connector.connect.call(this, parameters as never)
+      },
+      async getProvider(parameters) {
+        if (!chosen && !(await isRecent())) return undefined
+        chosen = true
+        return connector.getProvider.call(this, parameters as never)
+      },
+    } as ReturnType<CreateConnectorFn>
+  }
 }
 
 // Plain name=value cookies ("wagmi.store", "wagmi.recentConnectorId", …).
