@@ -248,8 +248,21 @@ class Tls(unittest.TestCase):
         self.assertEqual(body, site_bytes("add/index.html"))
 
 
+GOAWAY = 7
+
+
 def frame(kind, flags=0, stream=0, payload=b""):
+    """One HTTP/2 frame (RFC 9113 §4.1)."""
     return struct.pack(">I", len(payload))[1:] + bytes([kind, flags]) + struct.pack(">I", stream) + payload
+
+
+def frame_types(received):
+    """The types of the HTTP/2 frames in a server's decrypted byte stream."""
+    kinds, at = [], 0
+    while at + 9 <= len(received):
+        kinds.append(received[at + 3])
+        at += 9 + int.from_bytes(received[at:at + 3], "big")
+    return kinds
 
 
 class TimeOuts(unittest.TestCase):
@@ -327,12 +340,7 @@ class TimeOuts(unittest.TestCase):
                 took = time.monotonic() - start
             self.assertGreater(took, 0.5)
             self.assertLess(took, 2.5)
-            kinds, at = [], 0
-            while at + 9 <= len(received):
-                length = int.from_bytes(received[at:at + 3], "big")
-                kinds.append(received[at + 3])
-                at += 9 + length
-            self.assertIn(7, kinds)  # GOAWAY before the close
+            self.assertIn(GOAWAY, frame_types(received))  # GOAWAY before the close
         finally:
             server.kill()
             shutil.rmtree(folder, ignore_errors=True)
@@ -348,6 +356,29 @@ class Shutdown(unittest.TestCase):
             self.assertEqual(server.stop(signal.SIGINT), 0)
             self.assertLess(time.monotonic() - start, 1.5)
             self.assertLess(seconds_until_closed(s, 2), 2)
+
+    def test_idle_http2_connection_gets_goaway_and_does_not_delay_exit(self):
+        folder = tempfile.mkdtemp(prefix="velkor-tls-")
+        cert, key = make_certificate(folder)
+        server = Server(env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key})
+        try:
+            with connect(server.port, tls=True, alpn=["h2"]) as s:
+                s.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + frame(4))
+                time.sleep(0.2)
+                start = time.monotonic()
+                self.assertEqual(server.stop(signal.SIGINT), 0)
+                self.assertLess(time.monotonic() - start, 1.5)
+                received = b""
+                s.settimeout(2)
+                try:
+                    while chunk := s.recv(65536):
+                        received += chunk
+                except (ConnectionResetError, ssl.SSLError, TimeoutError):
+                    pass
+                self.assertIn(GOAWAY, frame_types(received))
+        finally:
+            server.kill()
+            shutil.rmtree(folder, ignore_errors=True)
 
     def test_busy_connection_is_ended_at_the_deadline_and_repeat_signals_are_ignored(self):
         server = Server(VELKOR_TEST_BIN, env={"VELKOR_TEST_READ_HEADER_MS": "20000",
