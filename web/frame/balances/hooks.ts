@@ -41,8 +41,8 @@ export function useTokenBalance(account?: string, token?: Token): CurrencyAmount
 
 function useNativeBalances(accounts: (string | undefined)[]) {
   const { chainId } = useActiveChainId()
-  const multicall = MULTICALL_ADDRESSES[chainId as ChainId]
-  const contract = useMemo(() => (multicall ? { abi: multicall3TryAbi, address: multicall } : undefined), [multicall])
+  const multicallAddress = MULTICALL_ADDRESSES[chainId as ChainId]
+  const contract = useMemo(() => (multicallAddress ? { abi: multicall3TryAbi, address: multicallAddress } : undefined), [multicallAddress])
   const args = useMemo(() => accounts.filter((a): a is string => Boolean(a && isAddress(a))).map((a) => [a]), [accounts])
   return useSingleContractMultipleData(contract, 'getEthBalance', args)
 }

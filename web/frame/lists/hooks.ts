@@ -4,7 +4,7 @@ import { useDispatch, useSelector } from 'react-redux'
 import { useActiveChainId } from '../shell/chain/useActiveChainId'
 import { BUILT_IN_LIST } from './builtInList'
 import { getTokenList } from './getTokenList'
-import { DEFAULT_LIST_OF_LISTS, listsOfferedOn, OFFICIAL_LISTS, UNSUPPORTED_LIST_URLS } from './listUrls'
+import { DEFAULT_LIST_OF_LISTS, isListOfferedOn, OFFICIAL_LISTS, UNSUPPORTED_LIST_URLS } from './listUrls'
 import { fetchTokenList, type ListsState } from './listsSlice'
 import { combineLists, type TokenAddressMap } from './tokenMap'
 import type { TokenList } from './types'
@@ -18,8 +18,7 @@ export function useAllLists(): ListsState['byUrl'] {
   const { chainId } = useActiveChainId()
   const byUrl = useSelector((s: State) => s.lists.byUrl)
   return useMemo(() => {
-    const offered = new Set(listsOfferedOn(chainId))
-    return Object.fromEntries(Object.entries(byUrl).filter(([url]) => offered.has(url)))
+    return Object.fromEntries(Object.entries(byUrl).filter(([url]) => isListOfferedOn(url, chainId)))
   }, [byUrl, chainId])
 }
 
@@ -27,8 +26,7 @@ export function useActiveListUrls(): string[] {
   const { chainId } = useActiveChainId()
   const active = useSelector((s: State) => s.lists.activeListUrls)
   return useMemo(() => {
-    const offered = new Set(listsOfferedOn(chainId))
-    return (active ?? []).filter((u) => !UNSUPPORTED_LIST_URLS.includes(u) && offered.has(u))
+    return (active ?? []).filter((u) => !UNSUPPORTED_LIST_URLS.includes(u) && isListOfferedOn(u, chainId))
   }, [active, chainId])
 }
 

@@ -12,8 +12,15 @@ export const LISTS_BY_CHAIN: Record<number, string[]> = {
   369: [VELKOR_LIST_URL, ...(OTHER_LIST_URL ? [OTHER_LIST_URL] : [])],
 }
 
-export function listsOfferedOn(chainId: number): string[] {
-  return LISTS_BY_CHAIN[chainId] ?? []
+const TABLED = new Set(Object.values(LISTS_BY_CHAIN).flat())
+
+/**
+ * Whether a list is offered on a chain: the chain's own lists, and every
+ * list the user added (those are in no chain's table), so that an imported
+ * list takes effect.
+ */
+export function isListOfferedOn(url: string, chainId: number): boolean {
+  return (LISTS_BY_CHAIN[chainId] ?? []).includes(url) || !TABLED.has(url)
 }
 
 /** The paths on which the ten-minute refresh runs. */

@@ -153,3 +153,12 @@ describe('merging lists', () => {
     expect(Object.keys(merged).every((a) => /^0x[0-9a-fA-F]{40}$/.test(a))).toBe(true)
   })
 })
+
+describe('lists offered on a chain', async () => {
+  const { isListOfferedOn, VELKOR_LIST_URL } = await import('./listUrls')
+  it('the chain’s own lists and user-added ones', () => {
+    expect(isListOfferedOn(VELKOR_LIST_URL, 369)).toBe(true)
+    expect(isListOfferedOn(VELKOR_LIST_URL, 1)).toBe(false)
+    expect(isListOfferedOn('https://mine.example/list.json', 369)).toBe(true)
+  })
+})

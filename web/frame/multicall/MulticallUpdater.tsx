@@ -36,12 +36,12 @@ export function MulticallUpdater() {
 
   useEffect(() => {
     const keys: string[] = JSON.parse(outdatedKey)
-    const multicall = MULTICALL_ADDRESSES[chainId as ChainId]
+    const multicallAddress = MULTICALL_ADDRESSES[chainId as ChainId]
     const client = getViemClients(chainId as ChainId)
-    if (!latestBlock || keys.length === 0 || !multicall || !client) return
+    if (!latestBlock || keys.length === 0 || !multicallAddress || !client) return
     inFlight.current = startFetches(
       clientChunkReader(client),
-      multicall,
+      multicallAddress,
       keys,
       latestBlock,
       {

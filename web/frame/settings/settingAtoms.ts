@@ -62,6 +62,21 @@ function watchedStorage<T>() {
         return initial
       }
     },
+    // Other tabs' writes arrive as storage events.
+    subscribe(key: string, callback: (value: T) => void, initial: T) {
+      if (typeof window === 'undefined') return () => undefined
+      const onStorage = (e: StorageEvent) => {
+        if (e.key !== key) return
+        if (e.newValue === null) return callback(initial)
+        try {
+          callback(JSON.parse(e.newValue) as T)
+        } catch {
+          callback(initial)
+        }
+      }
+      window.addEventListener('storage', onStorage)
+      return () => window.removeEventListener('storage', onStorage)
+    },
   }
 }
 

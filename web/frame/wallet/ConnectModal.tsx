@@ -26,7 +26,8 @@ function ConnectorList({ onDone }: { onDone?: () => void }) {
     return () => off.forEach((f) => f())
   }, [connectors])
 
-  const connect = async (index: number) => {
+  // Not named "connect": the minifier inlines the library hook, whose own "connect" this would shadow.
+  const connectWith = async (index: number) => {
     try {
       await connectAsync({ connector: connectors[index] })
       onDone?.()
@@ -41,7 +42,7 @@ function ConnectorList({ onDone }: { onDone?: () => void }) {
   return (
     <div style={{ display: 'flex', flexDirection: 'column', gap: 8, minWidth: 280 }}>
       {connectors.map((c, i) => (
-        <SmallButton key={c.uid} type="button" data-connector={c.id} disabled={isPending} onClick={() => connect(i)}>
+        <SmallButton key={c.uid} type="button" data-connector={c.id} disabled={isPending} onClick={() => connectWith(i)}>
           {c.name}
         </SmallButton>
       ))}
