@@ -33,7 +33,8 @@ void setHeader(HeaderList& headers, std::string_view name, std::string_view valu
 }
 
 CspOrigins deploymentCspOrigins() {
-  return {deployment::kFontStyleOrigin, deployment::kFontFileOrigin, deployment::kTagManagerOrigin};
+  return {deployment::kFontStyleOrigin, deployment::kFontFileOrigin, deployment::kTagManagerOrigin,
+          deployment::kExtraConnectSources};
 }
 
 std::string contentSecurityPolicy(const CspOrigins& o) {
@@ -43,7 +44,9 @@ std::string contentSecurityPolicy(const CspOrigins& o) {
   csp += "style-src 'self' 'unsafe-inline' " + std::string(o.fontStyle) + "; ";
   csp += "font-src 'self' data: " + std::string(o.fontFile) + "; ";
   csp += "img-src 'self' data: https:; ";
-  csp += "connect-src 'self' https: wss:; ";
+  csp += "connect-src 'self' https: wss:";
+  if (!o.extraConnect.empty()) csp += " " + std::string(o.extraConnect);
+  csp += "; ";
   csp += "frame-src " + std::string(o.tagManager) + "; ";
   csp += "object-src 'none'; ";
   csp += "base-uri 'self'; ";

@@ -17,11 +17,13 @@ using HeaderList = std::vector<Header>;
 void setHeader(HeaderList& headers, std::string_view name, std::string_view value);
 
 /// The outside origins the policy allows: web-font style sheets, web-font
-/// files and the tag manager's frame.
+/// files and the tag manager's frame; `extraConnect` adds sources (separated
+/// by single spaces) after connect-src's fixed ones, empty in production.
 struct CspOrigins {
   std::string_view fontStyle;
   std::string_view fontFile;
   std::string_view tagManager;
+  std::string_view extraConnect = {};
 };
 
 /// The origins of the deployment this binary was built for.

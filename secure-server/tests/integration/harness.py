@@ -35,10 +35,11 @@ def site_bytes(name):
 def expected_csp():
     with open(DEPLOYMENT_FILE, encoding="utf-8") as f:
         csp = json.load(f)["csp"]
+    connect = ["'self'", "https:", "wss:", *csp.get("extraConnectSources", [])]
     return ("default-src 'self'; script-src 'self' 'unsafe-inline'; "
             f"style-src 'self' 'unsafe-inline' {csp['fontStyleOrigin']}; "
             f"font-src 'self' data: {csp['fontFileOrigin']}; img-src 'self' data: https:; "
-            f"connect-src 'self' https: wss:; frame-src {csp['tagManagerOrigin']}; object-src 'none'; "
+            f"connect-src {' '.join(connect)}; frame-src {csp['tagManagerOrigin']}; object-src 'none'; "
             "base-uri 'self'; form-action 'self'; frame-ancestors 'none'")
 
 

@@ -10,14 +10,53 @@ namespace {
 const CspOrigins kShipped{"https://fonts.googleapis.com", "https://fonts.gstatic.com",
                           "https://www.googletagmanager.com"};
 
+const std::string kShippedPolicy =
+    "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline' "
+    "https://fonts.googleapis.com; font-src 'self' data: https://fonts.gstatic.com; img-src 'self' "
+    "data: https:; connect-src 'self' https: wss:; frame-src https://www.googletagmanager.com; "
+    "object-src 'none'; base-uri 'self'; form-action 'self'; frame-ancestors 'none'";
+
 TEST(ContentSecurityPolicy, ShippedOriginsGiveThe350CharacterPolicy) {
-  std::string csp = contentSecurityPolicy(kShipped);
-  EXPECT_EQ(csp,
-            "default-src 'self'; script-src 'self' 'unsafe-inline'; style-src 'self' 'unsafe-inline' "
-            "https://fonts.googleapis.com; font-src 'self' data: https://fonts.gstatic.com; img-src 'self' "
-            "data: https:; connect-src 'self' https: wss:; frame-src https://www.googletagmanager.com; "
-            "object-src 'none'; base-uri 'self'; form-action 'self'; frame-ancestors 'none'");
-  EXPECT_EQ(csp.size(), 350u);
+  EXPECT_EQ(kShippedPolicy.size(), 350u);
+  EXPECT_EQ(contentSecurityPolicy(kShipped), kShippedPolicy);
+}
+
+TEST(ContentSecurityPolicy, ExtraConnectSourcesFollowTheFixedOnes) {
+  auto withConnect = [](std::string_view sources) {
+    std::string csp = kShippedPolicy;
+    const std::string fixed = "connect-src 'self' https: wss:";
+    csp.replace(csp.find(fixed), fixed.size(), fixed + std::string(sources));
+    return csp;
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"", kShippedPolicy},  // no extras: the production policy, byte for byte
+      {"http://127.0.0.1:8545", withConnect(" http://127.0.0.1:8545")},
+      {"http://127.0.0.1:8545 ws://127.0.0.1:8545", withConnect(" http://127.0.0.1:8545 ws://127.0.0.1:8545")},
+  };
+  for (const auto& [extra, want] : cases) {
+    CspOrigins o = kShipped;
+    o.extraConnect = extra;
+    std::string csp = contentSecurityPolicy(o);
+    EXPECT_EQ(csp, want) << extra;
+    // Only connect-src changes: the directive after it still starts where it did.
+    EXPECT_NE(csp.find(std::string(extra) + "; frame-src https://www.googletagmanager.com; "), std::string::npos)
+        << extra;
+  }
+}
+
+TEST(ContentSecurityPolicy, DeploymentExtrasAreWellFormed) {
+  // What CMake generated from the deployment file: empty, or single-space separated.
+  std::string_view extra = deploymentCspOrigins().extraConnect;
+  EXPECT_EQ(extra, deployment::kExtraConnectSources);
+  if (!extra.empty()) {
+    EXPECT_NE(extra.front(), ' ');
+    EXPECT_NE(extra.back(), ' ');
+    EXPECT_EQ(extra.find("  "), std::string_view::npos);
+    EXPECT_EQ(extra.find_first_of(";,'\"\r\n"), std::string_view::npos);
+  }
+  if (deployment::kName == "production") {
+    EXPECT_EQ(contentSecurityPolicy(deploymentCspOrigins()), kShippedPolicy);
+  }
 }
 
 TEST(ContentSecurityPolicy, OriginsComeFromTheDeploymentSettings) {
