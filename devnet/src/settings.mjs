@@ -21,6 +21,18 @@ export function checksumAddresses(value) {
   return value;
 }
 
+const DEFAULT_PORTS = { 'http:': '80', 'ws:': '80', 'https:': '443', 'wss:': '443' };
+
+/**
+ * `scheme://host:port` of a node URL, as a policy source: no path, and the
+ * port always written (URL drops a default one, and the server's build
+ * refuses loopback sources without a port).
+ */
+export function originOf(url) {
+  const u = new URL(url);
+  return `${u.protocol}//${u.hostname}:${u.port || DEFAULT_PORTS[u.protocol]}`;
+}
+
 /**
  * The settings document. `deployment` = { tokens, contracts } from the
  * deployer, `seed` = what the seed created, `accounts` = dev accounts.
@@ -34,6 +46,9 @@ export function buildSettings({ production, rpcHttp, rpcWebSocket, deployment, s
     chain: { rpcHttp, rpcWebSocket, multicall3, multicall3BlockCreated },
     contracts: deployment.contracts,
     tokens,
+    // The server's policy allows only https: and wss: beyond its own origin;
+    // the site reads this node over plain http and ws on the loopback.
+    csp: { extraConnectSources: [originOf(rpcHttp), originOf(rpcWebSocket)] },
     devnet: {
       accounts,
       deployer: accounts[0],

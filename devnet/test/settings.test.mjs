@@ -2,7 +2,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { amountForUsd, fullRange, isqrt, sqrtPriceX96 } from '../src/amounts.mjs';
-import { checksumAddresses, deepMerge } from '../src/settings.mjs';
+import fs from 'node:fs';
+import { buildSettings, checksumAddresses, deepMerge, originOf } from '../src/settings.mjs';
+import { productionSettingsPath } from '../src/paths.mjs';
 import { positionTicks } from '../src/seed.mjs';
 import { parsePort } from '../src/anvil.mjs';
 
@@ -50,4 +52,31 @@ test('pool prices and tick ranges', () => {
 test('ports are numbers from 1 to 65535', () => {
   assert.equal(parsePort('8545'), 8545);
   for (const bad of ['0', '65536', '85a', '', '-1', '1e3']) assert.throws(() => parsePort(bad), /port must be/);
+});
+
+// The server's policy must let the site reach the node; every other csp key stays production's.
+function expectNodeSources(settings, port) {
+  const production = JSON.parse(fs.readFileSync(productionSettingsPath, 'utf8'));
+  assert.deepEqual(settings.csp, { ...production.csp, extraConnectSources: [`http://127.0.0.1:${port}`, `ws://127.0.0.1:${port}`] });
+}
+
+test('the settings allow the node\'s http and ws origins in the server\'s policy', () => {
+  const production = JSON.parse(fs.readFileSync(productionSettingsPath, 'utf8'));
+  const settings = buildSettings({
+    production,
+    rpcHttp: 'http://127.0.0.1:9545',
+    rpcWebSocket: 'ws://127.0.0.1:9545',
+    deployment: { tokens: {}, contracts: {} },
+    seed: {},
+    accounts: ['0x0000000000000000000000000000000000000001'],
+  });
+  expectNodeSources(settings, 9545);
+  assert.deepEqual(production.csp.extraConnectSources ?? [], [], 'production keeps the fixed policy');
+  assert.equal(originOf('http://127.0.0.1:80/'), 'http://127.0.0.1:80', 'a default port is still written');
+});
+
+test('the settings file the devnet wrote carries its node\'s origins', { skip: !process.env.DEVNET_SETTINGS && 'no devnet running' }, () => {
+  const written = JSON.parse(fs.readFileSync(process.env.DEVNET_SETTINGS, 'utf8'));
+  expectNodeSources(written, new URL(process.env.DEVNET_RPC_URL).port);
+  assert.equal(written.chain.rpcHttp, process.env.DEVNET_RPC_URL);
 });
