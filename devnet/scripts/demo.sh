@@ -2,13 +2,18 @@
 # The whole exchange offline: starts the devnet (port DEVNET_PORT, default
 # 8545), builds the site against its settings and the server, then serves it
 # (PORT, default 3000). Ctrl+C stops the server and the chain.
+# The server is built in secure-server/build/demo: the devnet build must not
+# take the place of the production one that `make run` and the browser tests
+# use (build/release), and a folder of its own always reads the devnet's
+# settings, whose policy lets the site reach the node over http and ws.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 export DEVNET_PORT="${DEVNET_PORT:-8545}"
+export VELKOR_BUILD_DIR="$root/secure-server/build/demo"
 cd "$root"
 exec bash devnet/scripts/with-devnet.sh bash -c '
   set -euo pipefail
   DEPLOYMENT=devnet bash scripts/build-server.sh
   echo "demo: chain at $DEVNET_RPC_URL, settings $DEVNET_SETTINGS; press Ctrl+C to stop"
-  exec ./secure-server/build/release/velkor
+  exec "$VELKOR_BUILD_DIR/velkor"
 '
