@@ -1,7 +1,6 @@
 // Shared set-up of the devnet browser tests: the server serving the devnet
 // build, Chromium, the settings file, a local token-list host and helpers.
 import { readFileSync } from 'node:fs'
-import { createServer } from 'node:http'
 import { attachTestWallet } from '../../../devnet/wallet/attach.mjs'
 import { openPage, startBrowser, startServer } from '../harness.mjs'
 
@@ -15,14 +14,9 @@ export async function startStack() {
   return { server, browser }
 }
 
-/**
- * A context with the test wallet. The server's content policy admits only
- * https:/wss: connections, so the devnet's http://127.0.0.1 node is
- * unreachable from the page under it; the context bypasses the policy until
- * the server takes the node's origin as a setting.
- */
+/** A context with the test wallet; the server's policy admits the devnet node's origin. */
 export async function newWalletContext(browser, { account = accounts[1], connected = false } = {}) {
-  const context = await browser.newContext({ bypassCSP: true })
+  const context = await browser.newContext()
   const wallet = await attachTestWallet(context, { rpcUrl, account, connected })
   return { context, wallet }
 }
@@ -37,8 +31,13 @@ export function token(key) {
   return settings.tokens[key]
 }
 
-/** Token-list host on 127.0.0.1 with a valid and an invalid list; `closedUrl` points at a closed port. */
-export async function startListServer() {
+const LIST_HOST = 'https://lists.fixture.example'
+
+/**
+ * Token lists served to the browser context: a valid and an invalid list on
+ * an https host the context answers itself, and a host that cannot be reached.
+ */
+export async function serveTokenLists(context) {
   const valid = {
     name: 'Fixture List',
     timestamp: '2025-01-01T00:00:00Z',
@@ -49,22 +48,16 @@ export async function startListServer() {
     ],
   }
   const invalid = { name: 'Broken!!', version: { major: 1 }, tokens: [] }
-  const server = createServer((req, res) => {
-    const body = req.url.startsWith('/valid') ? valid : req.url.startsWith('/invalid') ? invalid : null
-    res.writeHead(body ? 200 : 404, { 'content-type': 'application/json', 'access-control-allow-origin': '*' })
-    res.end(JSON.stringify(body ?? {}))
+  await context.route(`${LIST_HOST}/**`, (route) => {
+    const path = new URL(route.request().url()).pathname
+    const body = path === '/valid.json' ? valid : path === '/invalid.json' ? invalid : null
+    return route.fulfill({ status: body ? 200 : 404, contentType: 'application/json', headers: { 'access-control-allow-origin': '*' }, body: JSON.stringify(body ?? {}) })
   })
-  await new Promise((r) => server.listen(0, '127.0.0.1', r))
-  const base = `http://127.0.0.1:${server.address().port}`
-  const closer = createServer()
-  await new Promise((r) => closer.listen(0, '127.0.0.1', r))
-  const closedPort = closer.address().port
-  await new Promise((r) => closer.close(r))
+  await context.route('https://unreachable.fixture.example/**', (route) => route.abort('connectionrefused'))
   return {
-    validUrl: `${base}/valid.json`,
-    invalidUrl: `${base}/invalid.json`,
-    closedUrl: `http://127.0.0.1:${closedPort}/list.json`,
-    stop: () => new Promise((r) => server.close(r)),
+    validUrl: `${LIST_HOST}/valid.json`,
+    invalidUrl: `${LIST_HOST}/invalid.json`,
+    closedUrl: 'https://unreachable.fixture.example/list.json',
   }
 }
 

@@ -1,17 +1,15 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
-import { accounts, connect, newWalletContext, openPage, rpc, settings, startListServer, startStack, token } from './fixtures.mjs'
+import { isUnexpectedCspViolation } from '../harness.mjs'
+import { accounts, connect, newWalletContext, openPage, rpc, serveTokenLists, settings, startStack, token } from './fixtures.mjs'
 
 let stack
-let lists
 before(async () => {
   stack = await startStack()
-  lists = await startListServer()
 })
 after(async () => {
   await stack?.browser.close()
   await stack?.server.stop()
-  await lists?.stop()
 })
 
 const swapUrl = () => `${stack.server.base}/swap/`
@@ -188,6 +186,7 @@ describe('token search', () => {
 
   test('token lists: a valid list is previewed and imported; invalid and unreachable ones show the error', async () => {
     const { context } = await newWalletContext(stack.browser)
+    const lists = await serveTokenLists(context)
     const { page } = await openPage(context)
     await page.goto(swapUrl())
     await page.locator('#pick-currency-button').click()
@@ -252,6 +251,8 @@ describe('approval', () => {
     const allowance = await rpc('eth_call', [{ to: usdc.address, data }, 'latest'])
     assert.equal(BigInt(allowance), BigInt(1.5 * 10 ** usdc.decimals))
     assert.deepEqual(problems.errors, [])
+    // The chain is reached under the server's own content policy.
+    assert.deepEqual(problems.console.filter((m) => isUnexpectedCspViolation(m.text, settings.csp.tagManagerOrigin)), [])
     await context.close()
   })
 })
