@@ -162,3 +162,10 @@ describe('lists offered on a chain', async () => {
     expect(isListOfferedOn('https://mine.example/list.json', 369)).toBe(true)
   })
 })
+
+it('the precompiled validator matches the schema', async () => {
+  // eslint-disable-next-line @typescript-eslint/no-var-requires
+  const { generate, out } = require('../../scripts/token-list-validator.js')
+  const { readFileSync } = await import('node:fs')
+  expect(readFileSync(out, 'utf8')).toBe(await generate())
+})

@@ -1,24 +1,21 @@
-import Ajv from 'ajv'
-import addFormats from 'ajv-formats'
-import { tokenListSchema } from './schema'
+// Compiled ahead of time (scripts/token-list-validator.js): the site's script
+// policy does not let a schema be compiled into code in the browser.
+import validateTokenListDocument from './tokenListValidator.generated'
 import type { TokenList } from './types'
 
-let compiled: ReturnType<Ajv['compile']> | undefined
-
-function validator() {
-  if (!compiled) {
-    const ajv = new Ajv({ allErrors: true, strict: false })
-    addFormats(ajv)
-    compiled = ajv.compile(tokenListSchema)
-  }
-  return compiled
+interface ValidationError {
+  instancePath: string
+  message?: string
 }
+
+type Validator = ((data: unknown) => boolean) & { errors?: ValidationError[] | null }
+
+const validator = validateTokenListDocument as unknown as Validator
 
 /** Returns undefined for a valid list, else the violations as "path message; …". */
 export function tokenListErrors(json: unknown): string | undefined {
-  const validate = validator()
-  if (validate(json)) return undefined
-  const text = (validate.errors ?? []).map((e) => `${e.instancePath} ${e.message ?? ''}`.trim()).join('; ')
+  if (validator(json)) return undefined
+  const text = (validator.errors ?? []).map((e) => `${e.instancePath} ${e.message ?? ''}`.trim()).join('; ')
   return text || 'unknown error'
 }
 

@@ -1,5 +1,5 @@
 // The public token-list document format (version 1 of its JSON schema).
-const tokenShape = (address: object, chainId: object) => ({
+const tokenShape = (address, chainId) => ({
   type: 'object',
   properties: {
     chainId,
@@ -90,4 +90,4 @@ export const tokenListSchema = {
   if: { properties: { schema: { const: 'aptos' } }, required: ['schema'] },
   then: { properties: { tokens: { items: { $ref: '#/definitions/AptosTokenInfo' } } } },
   else: { properties: { tokens: { items: { $ref: '#/definitions/TokenInfo' } } } },
-} as const
+}

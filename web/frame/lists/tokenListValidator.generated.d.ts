@@ -1,0 +1,2 @@
+declare const validate: ((data: unknown) => boolean) & { errors?: { instancePath: string; message?: string }[] | null }
+export default validate
