@@ -48,7 +48,7 @@ async function main() {
   await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve))
   const origin = `http://127.0.0.1:${(server.address() as { port: number }).port}`
   const require = createRequire(import.meta.url)
-  const { chromium } = require(path.resolve(__dirname, '../../../devnet/node_modules/playwright-core'))
+  const { chromium } = require('playwright-core')
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],

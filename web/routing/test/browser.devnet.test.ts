@@ -11,10 +11,10 @@ import { createOnChainPoolProvider } from '../candidates/candidatePools'
 import { serializeCurrency, serializeCurrencyAmount, serializePool, type SerializedTrade } from '../worker/serialization'
 import { loadDevnet, stablePriceApi } from './devnet'
 
-// playwright-core comes with the devnet's tools; the browser is the system's Chromium.
+// The browser is the system's Chromium, driven by playwright-core.
 const require = createRequire(import.meta.url)
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
-const { chromium } = require(path.resolve(__dirname, '../../../devnet/node_modules/playwright-core')) as { chromium: any }
+const { chromium } = require('playwright-core') as { chromium: any }
 const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic']
 
 let dir: string
