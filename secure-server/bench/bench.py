@@ -140,19 +140,27 @@ http {{
 """
 
 
-class Nginx:
-    name = "nginx"
+class ReferenceServer:
+    """A peer server started from a generated config file in a temporary folder."""
+    name = ""
+    stop_signal = signal.SIGTERM
 
     def __init__(self, site, cert, key, csp):
         self.site, self.cert, self.key, self.csp = site, cert, key, csp
 
+    def write_config(self, port, tls_port):
+        raise NotImplementedError
+
+    def command(self, conf):
+        raise NotImplementedError
+
     def start(self, port, tls_port):
-        self.tmp = tempfile.mkdtemp(prefix="bench-nginx-")
-        conf = os.path.join(self.tmp, "nginx.conf")
+        self.tmp = tempfile.mkdtemp(prefix=f"bench-{self.name}-")
+        conf = os.path.join(self.tmp, f"{self.name}.conf")
         with open(conf, "w") as f:
-            f.write(nginx_conf(self.site, port, tls_port, self.cert, self.key, self.csp, self.tmp))
+            f.write(self.write_config(port, tls_port))
         t0 = time.monotonic()
-        self.proc = subprocess.Popen(["nginx", "-c", conf, "-p", self.tmp], stderr=subprocess.DEVNULL)
+        self.proc = subprocess.Popen(self.command(conf), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_listening(port)
         self.startup_ms = (time.monotonic() - t0) * 1000
         wait_listening(tls_port)
@@ -163,9 +171,20 @@ class Nginx:
         return tree_rss_kib(self.proc.pid)
 
     def stop(self):
-        self.proc.send_signal(signal.SIGQUIT)
+        self.proc.send_signal(self.stop_signal)
         self.proc.wait(10)
         shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+class Nginx(ReferenceServer):
+    name = "nginx"
+    stop_signal = signal.SIGQUIT
+
+    def write_config(self, port, tls_port):
+        return nginx_conf(self.site, port, tls_port, self.cert, self.key, self.csp, self.tmp)
+
+    def command(self, conf):
+        return ["nginx", "-c", conf, "-p", self.tmp]
 
 
 def h2o_conf(site, port, tls_port, cert, key, csp, tmp):
@@ -191,34 +210,16 @@ hosts:
 {headers}"""
 
 
-class H2o:
+class H2o(ReferenceServer):
     """Static files only (no fallback rules): used for the rows that name a stored file."""
     name = "h2o"
 
-    def __init__(self, site, cert, key, csp):
-        self.site, self.cert, self.key, self.csp = site, cert, key, csp
-
-    def start(self, port, tls_port):
-        self.tmp = tempfile.mkdtemp(prefix="bench-h2o-")
+    def write_config(self, port, tls_port):
         os.chmod(self.tmp, 0o755)  # h2o drops to "nobody" when started as root
-        conf = os.path.join(self.tmp, "h2o.conf")
-        with open(conf, "w") as f:
-            f.write(h2o_conf(self.site, port, tls_port, self.cert, self.key, self.csp, self.tmp))
-        t0 = time.monotonic()
-        self.proc = subprocess.Popen(["h2o", "-c", conf], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_listening(port)
-        self.startup_ms = (time.monotonic() - t0) * 1000
-        wait_listening(tls_port)
-        time.sleep(0.3)
-        self.idle_rss = tree_rss_kib(self.proc.pid)
+        return h2o_conf(self.site, port, tls_port, self.cert, self.key, self.csp, self.tmp)
 
-    def rss(self):
-        return tree_rss_kib(self.proc.pid)
-
-    def stop(self):
-        self.proc.send_signal(signal.SIGTERM)
-        self.proc.wait(10)
-        shutil.rmtree(self.tmp, ignore_errors=True)
+    def command(self, conf):
+        return ["h2o", "-c", conf]
 
 
 def run_wrk(url, seconds):
