@@ -1,11 +1,9 @@
-import { createPublicClient, fallback, http, type PublicClient } from 'viem'
-import { CLIENT_POLLING_INTERVAL, RPC_TIMEOUT_MS } from './constants'
+import { createPublicClient, http, type PublicClient } from 'viem'
+import { RPC_TIMEOUT_MS } from './constants'
+import { createReadClient } from './readClient'
 import { getCustomRpcFromStorage, getRpcUrlsForChain, PUBLIC_RPC_NODES } from './rpc'
 import { SUPPORTED_CHAINS } from './supported'
 import { ChainId } from './chainId'
-
-const BATCH_SIZE_BYTES = 204_800
-const BATCH_WAIT_MS = 16
 
 export interface PublicClientOptions {
   transportSignal?: AbortSignal
@@ -17,15 +15,7 @@ export function createViemPublicClients({ transportSignal, customRpcUrl }: Publi
   const clients = {} as Record<ChainId, PublicClient>
   for (const chain of SUPPORTED_CHAINS) {
     const custom = customRpcUrl ?? getCustomRpcFromStorage(chain.id)
-    const transports = getRpcUrlsForChain(chain.id, custom).map((url) =>
-      http(url, { timeout: RPC_TIMEOUT_MS, fetchOptions: transportSignal ? { signal: transportSignal } : undefined }),
-    )
-    clients[chain.id as ChainId] = createPublicClient({
-      chain,
-      transport: fallback(transports, { rank: false }),
-      batch: { multicall: { batchSize: BATCH_SIZE_BYTES, wait: BATCH_WAIT_MS } },
-      pollingInterval: CLIENT_POLLING_INTERVAL,
-    }) as PublicClient
+    clients[chain.id as ChainId] = createReadClient(chain, getRpcUrlsForChain(chain.id, custom), transportSignal)
   }
   return clients
 }

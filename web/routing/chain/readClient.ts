@@ -1,11 +1,8 @@
-import { createPublicClient, defineChain, fallback, http, type PublicClient } from 'viem'
+import { defineChain, type PublicClient } from 'viem'
+import { createReadClient } from '../../frame/chains/readClient'
 import { getCustomRpcFromStorage } from '../../frame/chains/rpc'
 import { requireRoutingSettings } from '../config/settings'
 
-const RPC_TIMEOUT_MS = 10_000
-const BATCH_SIZE_BYTES = 204_800
-const BATCH_WAIT_MS = 16
-const POLLING_INTERVAL_MS = 10_000
 const clients = new Map<number, PublicClient>()
 
 /**
@@ -26,15 +23,7 @@ export function getRoutingClient(chainId: number): PublicClient {
     rpcUrls: { default: { http: urls } },
     contracts: { multicall3: { address: settings.multicall3 } },
   })
-  client = createPublicClient({
-    chain,
-    transport: fallback(
-      urls.map((url) => http(url, { timeout: RPC_TIMEOUT_MS })),
-      { rank: false },
-    ),
-    batch: { multicall: { batchSize: BATCH_SIZE_BYTES, wait: BATCH_WAIT_MS } },
-    pollingInterval: POLLING_INTERVAL_MS,
-  }) as PublicClient
+  client = createReadClient(chain, urls)
   clients.set(chainId, client)
   return client
 }
