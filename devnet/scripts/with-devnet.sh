@@ -12,6 +12,8 @@ if (($# == 0)); then
   exit 2
 fi
 source "$(dirname "$0")/ensure-deps.sh"
+# Opt-in: the block-explorer stand-in beside the chain (devnet/explorer/).
+if [[ "${DEVNET_EXPLORER:-}" == 1 ]]; then set -- node "$devnet_dir/explorer/with-explorer.mjs" -- "$@"; fi
 # The node process owns anvil: it stops it when the command ends or when a
 # signal arrives, and passes the command's exit status through.
 exec node "$devnet_dir/src/start.mjs" --exec -- "$@"
