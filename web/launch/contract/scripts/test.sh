@@ -17,4 +17,4 @@ node scripts/build.mjs
 source "$root/devnet/scripts/ensure-deps.sh"
 node --test --test-reporter=spec test/build.test.mjs "$root/devnet/explorer/test/"*.test.mjs
 DEVNET_EXPLORER=1 bash "$root/devnet/scripts/with-devnet.sh" \
-  node --test --test-concurrency=1 --test-reporter=spec test/contract.test.mjs test/explorer.test.mjs
+  node --test --test-concurrency=1 --test-reporter=spec test/contract.test.mjs test/router.test.mjs test/explorer.test.mjs

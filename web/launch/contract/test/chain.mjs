@@ -39,9 +39,15 @@ const walletOf = (from) => {
 
 /** Sends and waits; a reverted transaction raises. */
 async function sendRaw(from, request) {
-  const hash = await walletOf(from).sendTransaction(request);
+  // The node's estimate can fall just short where a call forwards 63/64 of
+  // its gas (the router's refunds); a margin as wallets add avoids that.
+  const gas = ((await client.estimateGas({ account: from, ...request })) * 12n) / 10n;
+  const hash = await walletOf(from).sendTransaction({ ...request, gas });
   const receipt = await client.waitForTransactionReceipt({ hash, pollingInterval: 50 });
-  if (receipt.status !== 'success') throw new Error(`transaction ${hash} reverted`);
+  if (receipt.status !== 'success') {
+    const tx = await client.getTransaction({ hash });
+    throw new Error(`transaction ${hash} reverted (gas ${receipt.gasUsed} of ${tx.gas})`);
+  }
   return receipt;
 }
 
@@ -57,8 +63,9 @@ export async function deploy({ from = accounts[0], ...options }) {
   return { address: receipt.contractAddress, receipt };
 }
 
-export const send = (from, address, functionName, args = []) =>
-  sendRaw(from, { to: address, data: encodeFunctionData({ abi, functionName, args }) });
+/** Calls the token (or, with `abi`, another contract) from `from`; resolves to the receipt. */
+export const send = (from, address, functionName, args = [], { abi: callAbi = abi, value } = {}) =>
+  sendRaw(from, { to: address, value, data: encodeFunctionData({ abi: callAbi, functionName, args }) });
 
 export const read = (address, functionName, args = []) => client.readContract({ address, abi, functionName, args });
 
@@ -67,15 +74,15 @@ export const read = (address, functionName, args = []) => client.readContract({ 
  * deployment): null when it would succeed, else { name, args } of the revert
  * — name "Error" with the reason text for require, the custom error otherwise.
  */
-export async function revertOf(from, { to, functionName, args = [], data }) {
-  const payload = data ?? encodeFunctionData({ abi, functionName, args });
+export async function revertOf(from, { to, functionName, args = [], data, abi: callAbi = abi, value }) {
+  const payload = data ?? encodeFunctionData({ abi: callAbi, functionName, args });
   try {
-    await client.call({ account: from, to, data: payload });
+    await client.call({ account: from, to, data: payload, value });
     return null;
   } catch (err) {
     const raw = err instanceof BaseError ? err.walk((e) => typeof e?.data === 'string' && e.data.startsWith('0x'))?.data : undefined;
     if (!raw) throw err;
-    const { errorName, args: decoded } = decodeErrorResult({ abi, data: raw });
+    const { errorName, args: decoded } = decodeErrorResult({ abi: callAbi, data: raw });
     return { name: errorName, args: [...(decoded ?? [])] };
   }
 }
