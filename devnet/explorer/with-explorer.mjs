@@ -1,10 +1,27 @@
 // Runs one command with the explorer stand-in beside the chain, then stops
 // it; exits with the command's status. The command sees
 // DEVNET_EXPLORER_URL (plain HTTP), DEVNET_EXPLORER_HTTPS_URL and
-// DEVNET_EXPLORER_CA (the certificate file to trust for HTTPS).
+// DEVNET_EXPLORER_CA (the certificate file to trust for HTTPS); the devnet
+// settings file (DEVNET_SETTINGS) names the stand-in as the explorer API.
 //   node devnet/explorer/with-explorer.mjs -- <command> [args…]
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import readline from 'node:readline';
+
+/**
+ * Lets a site built from the devnet settings reach the stand-in: its API
+ * root becomes the chain's explorer API and its origin is allowed to connect.
+ */
+function pointSettingsAtExplorer(file, origin) {
+  if (!file || !fs.existsSync(file)) return;
+  const settings = JSON.parse(fs.readFileSync(file, 'utf8'));
+  settings.chain = { ...settings.chain, explorerApiUrl: `${origin}/api` };
+  const sources = settings.csp?.extraConnectSources ?? [];
+  settings.csp = { ...settings.csp, extraConnectSources: [...sources.filter((s) => s !== origin), origin] };
+  const tmp = `${file}.${process.pid}.tmp`;
+  fs.writeFileSync(tmp, `${JSON.stringify(settings, null, 2)}\n`);
+  fs.renameSync(tmp, file);
+}
 
 const command = process.argv.slice(process.argv.indexOf('--') + 1);
 if (!process.argv.includes('--') || command.length === 0) {
@@ -31,6 +48,7 @@ if (!ready?.http) {
   process.exit(1);
 }
 console.error(`explorer: verification API at ${ready.http} and ${ready.https}`);
+pointSettingsAtExplorer(process.env.DEVNET_SETTINGS, ready.http);
 
 const child = spawn(command[0], command.slice(1), {
   stdio: 'inherit',

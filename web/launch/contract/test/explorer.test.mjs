@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import https from 'node:https';
 import { encodeAbiParameters } from 'viem';
-import { abi, accounts, artifacts, constructorArgs, deploy } from './chain.mjs';
+import { abi, accounts, artifacts, constructorArgs, deploy, settings } from './chain.mjs';
 
 const explorer = { http: process.env.DEVNET_EXPLORER_URL, https: process.env.DEVNET_EXPLORER_HTTPS_URL, ca: process.env.DEVNET_EXPLORER_CA };
 if (!explorer.http || !explorer.https || !explorer.ca) throw new Error('run with DEVNET_EXPLORER=1 devnet/scripts/with-devnet.sh (explorer variables unset)');
@@ -99,4 +99,10 @@ test('the wizard\'s request verifies a deployed token; tampering and wrong setti
     [record.body.is_verified, record.body.is_fully_verified, record.body.name, record.body.constructor_args, record.body.source_code === artifacts.source],
     [true, true, 'VelkorLaunched', args, true],
   );
+});
+
+test('the devnet settings name the stand-in as the explorer API and let the site reach it', () => {
+  assert.equal(settings.chain.explorerApiUrl, `${explorer.http}/api`);
+  assert.ok(settings.csp.extraConnectSources.includes(explorer.http));
+  assert.ok(settings.csp.extraConnectSources.includes(settings.chain.rpcHttp.replace(/\/$/, '')), 'the node stays allowed');
 });
