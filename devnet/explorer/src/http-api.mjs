@@ -60,7 +60,7 @@ function readJsonBody(req, limit) {
 }
 
 function contractRecord(verifications, address) {
-  const record = verifications.contract(address);
+  const record = verifications.verifiedContract(address);
   if (record) {
     return {
       address,

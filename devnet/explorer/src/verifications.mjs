@@ -40,11 +40,12 @@ export class Verifications {
     return this.jobs.get(guid) ?? null;
   }
 
-  /** What is known of an address: its verified record, else its latest job, else null. */
-  contract(address) {
+  /** The proven submission for an address, or null. */
+  verifiedContract(address) {
     return this.verified.get(address) ?? null;
   }
 
+  /** The newest job for an address, whatever its outcome, or null. */
   latestJob(address) {
     return this.latest.get(address) ?? null;
   }
