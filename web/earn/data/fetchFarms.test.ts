@@ -3,7 +3,7 @@ import { pulsePriceReference } from './farmPrices'
 import { initialFarmsData, mergeFarmsByPid, resetFarmsUserData } from './farmsData'
 import { getFarmConfig } from './farmTable'
 import { fetchFarmsPublicData, fetchFarmUserData } from './fetchFarms'
-import { fakeReader, key, type ChainTable } from './test/fakeChain'
+import { fakeReader, farmChainTable, key, type ChainTable } from './test/fakeChain'
 import { ACCOUNT, fixtureSettings, lpAddressOf, MASTER } from './test/fixtures'
 
 const config = getFarmConfig(369, fixtureSettings)
@@ -11,19 +11,17 @@ const E18 = 10n ** 18n
 
 /** Every farm: a pair of 1000 tokens and 1000 quote tokens, 100 LP of which 10 staked; pool weight 1/12. */
 function chain(): ChainTable {
-  const t: ChainTable = {
-    [key(MASTER, 'poolLength')]: 13n,
-    [key(MASTER, 'zoqPerSecond')]: E18,
-    [key(MASTER, 'totalAllocPoint')]: 1200n,
-  }
+  const t = farmChainTable(MASTER, config, {
+    poolLength: 13n,
+    perSecond: E18,
+    totalAlloc: 1200n,
+    allocPoint: 100n,
+    tokenReserve: 1000n,
+    quoteReserve: 1000n,
+    lpSupply: 100n,
+    masterLp: 10n,
+  })
   for (const f of config) {
-    t[key(f.token.address, 'balanceOf', [f.lpAddress])] = 1000n * 10n ** BigInt(f.token.decimals)
-    t[key(f.quoteToken.address, 'balanceOf', [f.lpAddress])] = 1000n * 10n ** BigInt(f.quoteToken.decimals)
-    t[key(f.lpAddress, 'balanceOf', [MASTER])] = 10n * E18
-    t[key(f.lpAddress, 'totalSupply')] = 100n * E18
-    t[key(f.token.address, 'decimals')] = f.token.decimals
-    t[key(f.quoteToken.address, 'decimals')] = f.quoteToken.decimals
-    t[key(MASTER, 'poolInfo', [BigInt(f.pid)])] = [f.lpAddress, 100n, 0n, 0n]
     t[key(f.lpAddress, 'allowance', [ACCOUNT, MASTER])] = BigInt(f.pid)
     t[key(f.lpAddress, 'balanceOf', [ACCOUNT])] = BigInt(f.pid) * 10n
     t[key(MASTER, 'userInfo', [BigInt(f.pid), ACCOUNT])] = [BigInt(f.pid) * 100n, 7n]

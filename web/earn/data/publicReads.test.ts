@@ -2,30 +2,25 @@ import { describe, expect, test } from 'vitest'
 import { getFarmConfig } from './farmTable'
 import { decodePublicReads, farmAmounts, planPublicReads } from './publicReads'
 import { FarmReadError } from './reader'
-import { key, type ChainTable } from './test/fakeChain'
+import { farmChainTable, key, type ChainTable } from './test/fakeChain'
 import { fixtureSettings, MASTER } from './test/fixtures'
 import type { FarmConfig } from './types'
 
 const farms = getFarmConfig(369, fixtureSettings)
 const [plsDex, dexZoq] = farms // pids 1 and 2
-const E18 = 10n ** 18n
 
 /** Public answers for the given farms: reserves 1000 token / 4000 quote, supply 100, a quarter staked. */
 function publicTable(list: FarmConfig[], overrides: ChainTable = {}): ChainTable {
-  const table: ChainTable = {
-    [key(MASTER, 'poolLength')]: 13n,
-    [key(MASTER, 'zoqPerSecond')]: 1_500_000_000_000_000_000n,
-    [key(MASTER, 'totalAllocPoint')]: 8000n,
-  }
-  for (const f of list) {
-    table[key(f.token.address, 'balanceOf', [f.lpAddress])] = 1000n * 10n ** BigInt(f.token.decimals)
-    table[key(f.quoteToken.address, 'balanceOf', [f.lpAddress])] = 4000n * 10n ** BigInt(f.quoteToken.decimals)
-    table[key(f.lpAddress, 'balanceOf', [MASTER])] = 25n * E18
-    table[key(f.lpAddress, 'totalSupply')] = 100n * E18
-    table[key(f.token.address, 'decimals')] = f.token.decimals
-    table[key(f.quoteToken.address, 'decimals')] = f.quoteToken.decimals
-    table[key(MASTER, 'poolInfo', [BigInt(f.pid)])] = [f.lpAddress, 4000n, 0n, 0n]
-  }
+  const table = farmChainTable(MASTER, list, {
+    poolLength: 13n,
+    perSecond: 1_500_000_000_000_000_000n,
+    totalAlloc: 8000n,
+    allocPoint: 4000n,
+    tokenReserve: 1000n,
+    quoteReserve: 4000n,
+    lpSupply: 100n,
+    masterLp: 25n,
+  })
   return { ...table, ...overrides }
 }
 
