@@ -3,43 +3,12 @@
 // staked value and APR equal to a plain exact computation from the chain's
 // reserves, weights and reward rate, and a harvest that pays exactly what
 // the contract accrues.
-import { readFileSync } from 'node:fs'
 import { describe, expect, test } from 'vitest'
-import { createPublicClient, createWalletClient, http, parseAbi, type Address } from 'viem'
-import { farmLpAddresses } from './deploymentFarmAddresses'
+import { parseAbi, type Address } from 'viem'
 import { listedFarmFigures } from './farmApr'
-import { pulsePriceReference } from './farmPrices'
-import { getFarmConfig, specialPairAddresses, type FarmTokenKey } from './farmTable'
 import { fetchFarmsPublicData, fetchFarmUserData } from './fetchFarms'
-import { viemBatchReader, type BatchReader } from './reader'
-import type { FarmToken } from './types'
-
-const rpcUrl = process.env.DEVNET_RPC_URL!
-const settings = JSON.parse(readFileSync(process.env.DEVNET_SETTINGS!, 'utf8')) as {
-  chain: { id: number; multicall3: Address }
-  contracts: { masterChef: Address }
-  tokens: Record<string, { address: Address; symbol: string; name: string; decimals: number }>
-  devnet: { accounts: Address[]; farms: { pid: number; lpAddress: Address; staked: string }[] }
-}
-
-const chain = {
-  id: settings.chain.id,
-  name: 'devnet',
-  nativeCurrency: { name: 'Pulse', symbol: 'PLS', decimals: 18 },
-  rpcUrls: { default: { http: [rpcUrl] } },
-  contracts: { multicall3: { address: settings.chain.multicall3, blockCreated: 1 } },
-} as const
-const client = createPublicClient({ chain, transport: http(rpcUrl), cacheTime: 0 })
-const deployer = settings.devnet.accounts[0]
-const wallet = createWalletClient({ chain, transport: http(rpcUrl), account: deployer })
-const master = settings.contracts.masterChef
-
-const tokens = Object.fromEntries(
-  Object.entries(settings.tokens).map(([k, t]) => [k, { chainId: 369, address: t.address, decimals: t.decimals, symbol: t.symbol, name: t.name } satisfies FarmToken]),
-) as Record<FarmTokenKey, FarmToken>
-const farmSettings = { tokens, lpAddresses: farmLpAddresses(settings) }
-const config = getFarmConfig(369, farmSettings)
-const reference = pulsePriceReference(specialPairAddresses(farmSettings).referencePair)
+import { viemBatchReader } from './reader'
+import { chain, client, config, countingReader, deployer, master, reference, settings, tokens, wallet } from './test/devnet'
 
 const masterAbi = parseAbi([
   'function poolInfo(uint256) view returns (address, uint256, uint256, uint256)',
@@ -52,17 +21,6 @@ const masterAbi = parseAbi([
   'function set(uint256, uint256)',
 ])
 const erc20Abi = parseAbi(['function balanceOf(address) view returns (uint256)', 'function totalSupply() view returns (uint256)', 'function allowance(address, address) view returns (uint256)'])
-
-/** A reader pinned to a block that counts its rounds. */
-function countingReader(blockNumber: bigint) {
-  const inner = viemBatchReader(client, blockNumber)
-  const counter = { rounds: 0 }
-  const read: BatchReader = (reads) => {
-    counter.rounds += 1
-    return inner(reads)
-  }
-  return { read, counter }
-}
 
 // Exact fractions, so the reference figures owe nothing to the code under test.
 type Q = [bigint, bigint]
