@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest'
 import { farmLpAddresses } from './deploymentFarmAddresses'
-import { getFarmConfig, specialPairAddresses } from './farmTable'
+import { chainHasFarms, getFarmConfig, specialPairAddresses } from './farmTable'
 import { fixtureSettings, fixtureTokens, lpAddressOf } from './test/fixtures'
 
 describe('getFarmConfig', () => {
@@ -32,6 +32,7 @@ describe('getFarmConfig', () => {
     ['an unknown chain has none', 56],
   ])('%s', (_, chainId) => {
     expect(getFarmConfig(chainId, fixtureSettings)).toEqual([])
+    expect([chainHasFarms(chainId), chainHasFarms(369)]).toEqual([false, true])
   })
 
   test('a farm whose LP address or token the deployment lacks is left out', () => {

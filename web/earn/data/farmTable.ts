@@ -84,3 +84,8 @@ export function specialPairAddresses(settings: FarmSettings): { referencePair?: 
     outsidePair: settings.lpAddresses[OUTSIDE_PAIR_PID],
   }
 }
+
+/** Whether the chain has farms at all (the public reads run only then). */
+export function chainHasFarms(chainId: number): boolean {
+  return (ROWS_BY_CHAIN[chainId] ?? []).length > 0
+}

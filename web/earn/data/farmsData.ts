@@ -1,3 +1,4 @@
+import { toDecimal, ZERO, type FarmDecimal } from './decimal'
 import type { Farm, FarmConfig, FarmUserData } from './types'
 
 export const EMPTY_USER_DATA: FarmUserData = { allowance: '0', tokenBalance: '0', stakedBalance: '0', earnings: '0' }
@@ -23,4 +24,16 @@ export function mergeFarmsByPid(data: readonly Farm[], updates: readonly (Partia
 /** Every farm's user fields back to "0", as when the wallet disconnects. */
 export function resetFarmsUserData(data: readonly Farm[]): Farm[] {
   return data.map((farm) => ({ ...farm, userData: { ...EMPTY_USER_DATA } }))
+}
+
+/** A farm's user amounts as decimals in raw units; zero where absent or malformed. */
+export function farmUserAmounts(farm: Pick<Farm, 'userData'> | undefined): Record<keyof FarmUserData, FarmDecimal> {
+  const data = farm?.userData
+  const amount = (field: keyof FarmUserData) => toDecimal(data?.[field]) ?? ZERO
+  return { allowance: amount('allowance'), tokenBalance: amount('tokenBalance'), stakedBalance: amount('stakedBalance'), earnings: amount('earnings') }
+}
+
+/** The farms of one chain: a list loaded for another chain shows nothing rather than wrong addresses. */
+export function farmsOfChain(data: readonly Farm[], chainId: number): Farm[] {
+  return data.filter((farm) => farm.token.chainId === chainId)
 }

@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest'
 import { pulsePriceReference } from './farmPrices'
-import { initialFarmsData, mergeFarmsByPid, resetFarmsUserData } from './farmsData'
+import { farmsOfChain, farmUserAmounts, initialFarmsData, mergeFarmsByPid, resetFarmsUserData } from './farmsData'
 import { getFarmConfig } from './farmTable'
 import { fetchFarmsPublicData, fetchFarmUserData } from './fetchFarms'
 import { fakeReader, farmChainTable, key, type ChainTable } from './test/fakeChain'
@@ -96,5 +96,23 @@ describe('farms data', () => {
     const reset = resetFarmsUserData(merged)
     expect(reset.every((f) => f.userData?.earnings === '0' && f.userData.stakedBalance === '0')).toBe(true)
     expect(reset.find((f) => f.pid === 2)!.multiplier).toBe('1X')
+  })
+})
+
+describe('farm user amounts and chains', () => {
+  test.each([
+    ['absent farm', undefined, ['0', '0', '0', '0']],
+    ['no user data', { userData: undefined }, ['0', '0', '0', '0']],
+    ['loaded', { userData: { allowance: '1', tokenBalance: '2', stakedBalance: '30000000000000000000000000000000', earnings: '4' } }, ['1', '2', '3e+31', '4']],
+    ['malformed fields', { userData: { allowance: 'NaN', tokenBalance: '', stakedBalance: 'x', earnings: '5' } }, ['0', '0', '0', '5']],
+  ])('%s', (_, farm, expected) => {
+    const a = farmUserAmounts(farm)
+    expect([a.allowance, a.tokenBalance, a.stakedBalance, a.earnings].map(String)).toEqual(expected)
+  })
+
+  test('only the farms of the active chain', () => {
+    const data = initialFarmsData(config)
+    expect(farmsOfChain(data, 369)).toHaveLength(12)
+    expect(farmsOfChain(data, 1)).toEqual([])
   })
 })
