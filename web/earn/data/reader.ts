@@ -18,10 +18,14 @@ export type ReadResult = { status: 'success'; result: unknown } | { status: 'fai
  */
 export type BatchReader = (reads: readonly ContractRead[]) => Promise<readonly ReadResult[]>
 
-/** A batch reader over a viem client's multicall, optionally pinned to a block. */
+/**
+ * A batch reader over a viem client's multicall, optionally pinned to a
+ * block. The batch goes as one call (no splitting by size), so every answer
+ * comes from the same block in one request.
+ */
 export function viemBatchReader(client: Pick<PublicClient, 'multicall'>, blockNumber?: bigint): BatchReader {
   return async (reads) => {
-    const results = await client.multicall({ contracts: reads as never, allowFailure: true, ...(blockNumber === undefined ? {} : { blockNumber }) })
+    const results = await client.multicall({ contracts: reads as never, allowFailure: true, batchSize: 0, ...(blockNumber === undefined ? {} : { blockNumber }) })
     return results as readonly ReadResult[]
   }
 }

@@ -26,7 +26,17 @@ export const chain = {
   rpcUrls: { default: { http: [rpcUrl] } },
   contracts: { multicall3: { address: settings.chain.multicall3, blockCreated: 1 } },
 } as const
-export const client = createPublicClient({ chain, transport: http(rpcUrl), cacheTime: 0 })
+/** JSON-RPC eth_call requests the client has sent. */
+export const ethCalls = { count: 0 }
+export const client = createPublicClient({
+  chain,
+  transport: http(rpcUrl, {
+    onFetchRequest: (_request, init) => {
+      ethCalls.count += String(init.body ?? '').split('"eth_call"').length - 1
+    },
+  }),
+  cacheTime: 0,
+})
 export const deployer = settings.devnet.accounts[0]
 export const wallet = createWalletClient({ chain, transport: http(rpcUrl), account: deployer })
 export const master = settings.contracts.masterChef
