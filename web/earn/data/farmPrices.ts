@@ -68,9 +68,9 @@ export function getFarmsPrices<T extends PricedFarm>(farms: readonly T[], ref: F
     return tokenPrice.times(num(farm.tokenAmountTotal)).times(2).div(supply.div(new FarmDecimal(10).pow(18)))
   }
 
-  // A token-only farm stakes the reward token: its price is the reference
-  // farm's reward-token price in USD (that farm's price against its quote
-  // token would be a price in the native token).
+  // A token-only farm is priced by its reference farm's token in USD; that
+  // farm's price against its own quote token would be a price in the native
+  // token, not in dollars.
   const tokenOnlyPrice = (() => {
     const priceFarm = farms.find((f) => f.pid === ref.tokenOnlyPricePid && !f.isTokenOnly)
     return priceFarm ? tokenPriceOf(priceFarm) : ZERO

@@ -64,7 +64,7 @@ describe('farm reads on the devnet', () => {
 
     const totalAlloc: bigint = await readAt(block, master, masterAbi, 'totalAllocPoint')
     const perSecond: bigint = await readAt(block, master, masterAbi, 'zoqPerSecond')
-    expect(data.regularZoqPerSecond).toBe('1')
+    expect(data.regularZoqPerSecond).toBe(1)
 
     // Whole-token reserves and the quote-per-token price of every pair at that block.
     const pairs = new Map<number, { token: Q; quote: Q; staked: bigint; supply: bigint; alloc: bigint }>()

@@ -38,7 +38,7 @@ describe('fetchFarmsPublicData', () => {
     const data = await fetchFarmsPublicData({ farms: config, master: MASTER, reference, read })
     expect(read.rounds).toHaveLength(1)
     expect(data.poolLength).toBe(13)
-    expect(data.regularZoqPerSecond).toBe('1')
+    expect(data.regularZoqPerSecond).toBe(1)
     expect(data.farms.map((f) => f.pid)).toEqual(config.map((f) => f.pid))
     // every pair is 1:1, so WPLS = USDC = $1 and every token $1; 20 % of 2000 quote tokens staked
     for (const f of data.farms) {

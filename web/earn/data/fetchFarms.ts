@@ -6,7 +6,7 @@ import { decodeUserReads, planUserReads, type FarmUserDataByPid } from './userRe
 
 export interface FarmsPublicData {
   poolLength: number
-  regularZoqPerSecond: string
+  regularZoqPerSecond: number
   /** The read farms with their public fields and prices. */
   farms: Farm[]
 }

@@ -50,7 +50,7 @@ describe('decodePublicReads', () => {
     const { decoded } = answer(publicTable([plsDex, dexZoq]))
     const out = decoded()
     expect(out.poolLength).toBe(13)
-    expect(out.regularZoqPerSecond).toBe('1.5')
+    expect(out.regularZoqPerSecond).toBe(1.5)
     expect(out.farms[0]).toMatchObject({
       pid: 1,
       poolWeight: '0.5',
@@ -75,7 +75,7 @@ describe('decodePublicReads', () => {
     const out = decoded()
     expect(out.farms.map((f) => f.pid)).toEqual(pids)
     expect(log).toEqual(logged ? [logged] : [])
-    if (logged?.includes('Token Per Time')) expect(out.regularZoqPerSecond).toBe('0')
+    if (logged?.includes('Token Per Time')) expect(out.regularZoqPerSecond).toBe(0)
   })
 
   test('any other failed read of a kept farm fails the whole load', () => {

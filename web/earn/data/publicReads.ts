@@ -45,8 +45,8 @@ export type FarmAmounts = Pick<FarmPublicData, 'poolWeight' | 'multiplier' | 'to
 
 export interface DecodedPublicReads {
   poolLength: number
-  /** Whole reward tokens per second, as decimal text. */
-  regularZoqPerSecond: string
+  /** Whole reward tokens per second. */
+  regularZoqPerSecond: number
   farms: (FarmConfig & FarmAmounts)[]
 }
 
@@ -92,7 +92,7 @@ export function decodePublicReads(plan: PublicReadPlan, results: readonly ReadRe
   })
   return {
     poolLength: Number(poolLength),
-    regularZoqPerSecond: new FarmDecimal(perSecond.toString()).div(unitOf(18)).toString(),
+    regularZoqPerSecond: new FarmDecimal(perSecond.toString()).div(unitOf(18)).toNumber(),
     farms,
   }
 }
