@@ -1,0 +1,16 @@
+// Farm data for the farms page: configuration, batched reads, prices,
+// staked value and APR, and the amounts a stake or unstake may send.
+export * from './types'
+export { FarmDecimal, toDecimal } from './decimal'
+export { getFarmConfig, chainHasFarms, specialPairAddresses, PULSE_CHAIN_ID, type FarmSettings, type FarmTokenKey } from './farmTable'
+export { farmLpAddresses } from './deploymentFarmAddresses'
+export { viemBatchReader, FarmReadError, type BatchReader, type ContractRead, type ReadResult } from './reader'
+export { planPublicReads, decodePublicReads, type FarmLog } from './publicReads'
+export { planUserReads, decodeUserReads, type FarmUserDataByPid } from './userReads'
+export { getFarmsPrices, pulsePriceReference, type FarmPriceReference } from './farmPrices'
+export { fetchFarmsPublicData, fetchFarmUserData, type FarmsPublicData } from './fetchFarms'
+export { initialFarmsData, mergeFarmsByPid, resetFarmsUserData, farmUserAmounts, farmsOfChain, EMPTY_USER_DATA } from './farmsData'
+export { getFarmApr, getFarmLiquidity, farmRewardPrice, getDisplayApr, listedFarmFigures, SECONDS_PER_YEAR, type FarmApr } from './farmApr'
+export { readAmountInput, amountToRaw, amountProblem, needsApproval, percentOfBalance, STAKE_DECIMALS } from './amountInput'
+export { farmQueryTiming, publicFarmDataKey, farmsWithUserDataKey } from './farmQueries'
+export { masterChefReadAbi, erc20ReadAbi } from './abis'
