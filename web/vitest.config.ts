@@ -8,7 +8,7 @@ export default defineConfig({
   test: {
     include: ['**/*.test.{ts,tsx,js}'],
     // The exchange math and routing run their own suites.
-    exclude: ['**/node_modules/**', 'exchange/**', 'routing/**', 'out/**', '.next/**'],
+    exclude: ['**/node_modules/**', '**/*.devnet.test.ts', 'exchange/**', 'routing/**', 'out/**', '.next/**'],
     environment: 'node',
   },
 })
