@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest'
 import { getAddress } from 'viem'
-import { CurrencyAmount, ERC20Token, Native, Price, calculateSlippageAmount } from '../../exchange'
+import { CurrencyAmount, ERC20Token, Native, Price, calculateSlippageAmount, type Currency } from '../../exchange'
 import { NATIVE_PSEUDO_ADDRESS, currencyId, parseCurrencyId, placeholderTokenSymbol } from './currencyId'
 import { currencyIdsFromQuery, currencyValuesAfterSelect } from './currencyParams'
 import { formatCurrencyAmount, formatPrice, formatRawAmount } from './formatAmounts'
@@ -97,7 +97,7 @@ describe('pool and pair lookup states', () => {
 })
 
 describe('amounts', () => {
-  test.each([
+  test.each<{ balance: CurrencyAmount<Currency>; expected: bigint }>([
     { balance: CurrencyAmount.fromRawAmount(PLS, 10n ** 15n), expected: 0n },
     { balance: CurrencyAmount.fromRawAmount(PLS, 10n ** 15n + 1n), expected: 1n },
     { balance: CurrencyAmount.fromRawAmount(PLS, 0n), expected: 0n },
