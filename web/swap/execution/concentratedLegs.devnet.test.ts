@@ -68,6 +68,8 @@ describe('executed smart-router swaps over concentrated pools equal their quotes
   test('a past deadline reverts before the wallet is asked: the gas estimate fails with the readable reason', async () => {
     const trade = await findTrade(devnet, units(devnet.token('usdc'), 10n), devnet.token('wpls'), TradeType.EXACT_INPUT, { allowedPoolTypes: [PoolType.V3] })
     const past = ((await devnet.client.getBlock()).timestamp - 1n).toString()
-    await expect(executeTrade(devnet, trade, trader, { recipient: trader, deadlineOrPreviousBlockhash: past })).rejects.toThrow(/Transaction too old/)
+    await expect(executeTrade(devnet, trade, trader, { recipient: trader, deadlineOrPreviousBlockhash: past })).rejects.toThrow(
+      new Error('Unknown error: "Transaction too old". Try increasing your slippage tolerance.'),
+    )
   })
 })

@@ -6,6 +6,7 @@ import { loadDevnet as loadRoutingDevnet, stablePriceApi } from '../../routing/t
 import { quoteProviderForChain } from '../../routing/chain/quoteProviderForChain'
 import { getBestTrade } from '../../routing/search/getBestTrade'
 import type { PoolProvider } from '../../routing/types'
+import { transactionErrorToUserReadableMessage } from '../../shared/liquidity/transactionErrorMessage'
 import { pickEstimatedCall, valueForEstimate } from './gasEstimate'
 import { swapCallParameters } from './swapCallParameters'
 import type { Address, SwapOptions } from './types'
@@ -80,7 +81,8 @@ export async function executeTrade(devnet: Devnet, trade: SmartTrade, account: A
   try {
     estimate = { call, gasEstimate: await devnet.client.estimateGas({ account, to: call.to, data: call.data, value: valueForEstimate(call.value) }) }
   } catch (error) {
-    estimate = { call, error: String((error as Error).message) }
+    // as the page does: the failed estimate is kept in readable words
+    estimate = { call, error: transactionErrorToUserReadableMessage(error) }
   }
   const chosen = pickEstimatedCall([estimate])
   const wallet = createWalletClient({ account, transport: http(devnet.rpcUrl) })

@@ -53,6 +53,7 @@ describe('V1 swap call', () => {
     { text: 'X: INSUFFICIENT_B_AMOUNT', expected: 'Insufficient input amount for this swap. The V1 pool may not have enough liquidity. Try a smaller amount.' },
     { text: 'X: EXCESSIVE_INPUT_AMOUNT', expected: 'Input amount is too large for this swap. The V1 pool has insufficient liquidity. ' },
     { text: 'Router: expired', expected: 'Transaction expired. The deadline has passed. Please try again.' },
+    { text: 'execution reverted: ZoqRouter: EXPIRED', expected: 'Transaction expired. The deadline has passed. Please try again.' },
     { text: 'User rejected the request.', expected: 'User rejected the request.' },
   ])('rewords "$text"', ({ text, expected }) => {
     expect(rewordV1SwapError(new Error(text), 50)).toBe(expected)

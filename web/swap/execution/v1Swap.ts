@@ -94,6 +94,7 @@ export function rewordV1SwapError(error: unknown, slippageBps: number): string {
   }
   if (text.includes('INSUFFICIENT_B_AMOUNT')) return 'Insufficient input amount for this swap. The V1 pool may not have enough liquidity. Try a smaller amount.'
   if (text.includes('EXCESSIVE_INPUT_AMOUNT')) return 'Input amount is too large for this swap. The V1 pool has insufficient liquidity. '
-  if (text.includes('expired')) return 'Transaction expired. The deadline has passed. Please try again.'
+  // the router's own deadline reason is upper case ("…Router: EXPIRED"); a lower-case-only match would miss it
+  if (/expired/i.test(text)) return 'Transaction expired. The deadline has passed. Please try again.'
   return text
 }
