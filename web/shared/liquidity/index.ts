@@ -1,0 +1,11 @@
+export { NATIVE_PSEUDO_ADDRESS, currencyId, parseCurrencyId, placeholderTokenSymbol, type ParsedCurrencyId } from './currencyId'
+export { currencyIdsFromQuery, currencyValuesAfterSelect } from './currencyParams'
+export { formatCurrencyAmount, formatPrice, formatRawAmount } from './formatAmounts'
+export { PoolState, derivePairState, derivePoolState, type ReadState } from './lookupState'
+export { getLPSymbol } from './lpSymbol'
+export { maxAmountSpend } from './maxAmountSpend'
+export { pairFromReserves } from './pairFromReserves'
+export { PoolCache, type CachedPool } from './poolCache'
+export { findRevertReason, transactionErrorToUserReadableMessage } from './transactionErrorMessage'
+// the slippage bounds are the exchange math's; re-exported so the liquidity pages import one place
+export { basisPointsToPercent, calculateSlippageAmount } from '../../exchange'
