@@ -1,0 +1,153 @@
+// The service's HTTP(S) front: GraphQL endpoints at the subgraph paths the
+// site uses, and the pair-data paths. Every request is read with a size
+// limit and answered as JSON; nothing a client sends reaches anything but
+// the in-memory query engine.
+import { execute, parse, specifiedRules, validate } from 'graphql';
+import { checkLimits, MAX_BODY_BYTES } from './limits.mjs';
+import { CHAIN_SLUG, pairRecord, pairsOfToken, searchPairs, listPairs } from './pairstats.mjs';
+
+export const PATHS = {
+  exchange: '/subgraphs/name/velkor/v3-dex',
+  classicV2: '/subgraphs/name/velkor/v2-dex',
+  classicV1: '/subgraphs/name/velkor/v1-dex',
+  blocks: '/subgraphs/name/pulsechain/blocks',
+  search: '/latest/dex/search',
+  pairs: `/latest/dex/pairs/${CHAIN_SLUG}/`,
+  tokenPairs: `/token-pairs/v1/${CHAIN_SLUG}/`,
+};
+
+const ADDRESS = /^0x[0-9a-f]{40}$/;
+/** The public pair API answers at most this many addresses per request. */
+const MAX_PAIR_ADDRESSES = 30;
+
+class HttpError extends Error {
+  constructor(status, message) {
+    super(message);
+    this.status = status;
+  }
+}
+
+function readBody(req) {
+  return new Promise((resolve, reject) => {
+    const declared = Number(req.headers['content-length'] ?? 0);
+    if (declared > MAX_BODY_BYTES) return reject(new HttpError(413, 'request body too large'));
+    const chunks = [];
+    let size = 0;
+    req.on('data', (chunk) => {
+      size += chunk.length;
+      if (size > MAX_BODY_BYTES) {
+        reject(new HttpError(413, 'request body too large'));
+        req.destroy();
+        return;
+      }
+      chunks.push(chunk);
+    });
+    req.on('end', () => resolve(Buffer.concat(chunks).toString('utf8')));
+    req.on('error', reject);
+  });
+}
+
+function send(res, status, body) {
+  const text = JSON.stringify(body);
+  res.writeHead(status, {
+    'content-type': 'application/json; charset=utf-8',
+    'content-length': Buffer.byteLength(text),
+    // Public statistics for a page on another local origin; no credentials.
+    'access-control-allow-origin': '*',
+    'cache-control': 'no-store',
+    'x-content-type-options': 'nosniff',
+  });
+  res.end(text);
+}
+
+/** Runs one GraphQL request body against a schema; returns [status, answer]. */
+export function runGraphQL(schema, bodyText) {
+  let body;
+  try {
+    body = JSON.parse(bodyText);
+  } catch {
+    return [400, { errors: [{ message: 'The request body is not valid JSON' }] }];
+  }
+  if (!body || typeof body.query !== 'string') return [400, { errors: [{ message: 'The request needs a "query" text' }] }];
+  const variables = body.variables && typeof body.variables === 'object' && !Array.isArray(body.variables) ? body.variables : undefined;
+  let document;
+  try {
+    document = parse(body.query, { maxTokens: 50_000 });
+  } catch (err) {
+    return [400, { errors: [{ message: err.message }] }];
+  }
+  const errors = [...validate(schema, document, specifiedRules, { maxErrors: 20 }), ...checkLimits(document, variables)];
+  if (errors.length) return [400, { errors: errors.map((e) => ({ message: e.message })) }];
+  const operationName = typeof body.operationName === 'string' ? body.operationName : undefined;
+  const result = execute({ schema, document, variableValues: variables, operationName });
+  return [200, { data: result.data ?? null, ...(result.errors ? { errors: result.errors.map((e) => ({ message: e.message, path: e.path })) } : {}) }];
+}
+
+/**
+ * @param {{ schemas: Record<string, import('graphql').GraphQLSchema>, state: () => { model, blocks, head }, supplyOf: (token: string) => Promise<bigint | undefined> }} deps
+ */
+export function createHandler({ schemas, state, supplyOf }) {
+  const graphPaths = new Map([
+    [PATHS.exchange, 'exchange'],
+    [PATHS.classicV2, 'classicV2'],
+    [PATHS.classicV1, 'classicV1'],
+    [PATHS.blocks, 'blocks'],
+  ]);
+
+  const records = async (pairs, origin) => {
+    const { model, blocks } = state();
+    const now = Math.floor(Date.now() / 1000);
+    const out = [];
+    for (const pair of pairs) {
+      const base = pairRecord(model, blocks, pair, { now, origin }).baseToken.address;
+      out.push(pairRecord(model, blocks, pair, { now, origin, supply: await supplyOf(base) }));
+    }
+    return out;
+  };
+
+  return async (req, res) => {
+    try {
+      const url = new URL(req.url ?? '/', 'http://127.0.0.1');
+      const origin = `${req.socket.encrypted ? 'https' : 'http'}://${req.headers.host ?? '127.0.0.1'}`;
+      if (req.method === 'OPTIONS') {
+        res.writeHead(204, {
+          'access-control-allow-origin': '*',
+          'access-control-allow-methods': 'GET, POST, OPTIONS',
+          'access-control-allow-headers': 'content-type',
+          'access-control-max-age': '600',
+        });
+        return res.end();
+      }
+      const path = url.pathname.replace(/\/+$/, '') || '/';
+      const graph = graphPaths.get(path);
+      if (graph) {
+        if (req.method !== 'POST') throw new HttpError(405, 'GraphQL queries are sent with POST');
+        const [status, answer] = runGraphQL(schemas[graph], await readBody(req));
+        return send(res, status, answer);
+      }
+      if (req.method !== 'GET') throw new HttpError(405, 'only GET is answered here');
+      if (path === '/health') return send(res, 200, { head: state().head });
+      if (path === PATHS.search) {
+        const q = url.searchParams.get('q') ?? '';
+        if (q.length > 200) throw new HttpError(400, 'search text too long');
+        return send(res, 200, { schemaVersion: '1.0.0', pairs: await records(searchPairs(state().model, q), origin) });
+      }
+      if (path.startsWith(PATHS.pairs) || path.startsWith(PATHS.tokenPairs)) {
+        const tokenPath = path.startsWith(PATHS.tokenPairs);
+        const list = decodeURIComponent(path.slice((tokenPath ? PATHS.tokenPairs : PATHS.pairs).length)).toLowerCase().split(',');
+        if (list.length > MAX_PAIR_ADDRESSES || !list.every((a) => ADDRESS.test(a))) throw new HttpError(400, 'expected one or more addresses separated by commas');
+        const { model } = state();
+        if (tokenPath) return send(res, 200, await records(list.flatMap((t) => pairsOfToken(model, t)), origin));
+        const wanted = new Set(list);
+        const found = await records(listPairs(model).filter((p) => wanted.has(p.address)), origin);
+        return send(res, 200, { schemaVersion: '1.0.0', pairs: found.length ? found : null, pair: found[0] ?? null });
+      }
+      throw new HttpError(404, 'not found');
+    } catch (err) {
+      if (res.headersSent) return res.destroy();
+      const status = err instanceof HttpError ? err.status : 500;
+      send(res, status, { error: status === 500 ? 'internal error' : err.message });
+      if (status === 500) console.error(`analytics: ${err.stack ?? err}`);
+    }
+  };
+}
