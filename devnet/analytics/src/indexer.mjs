@@ -80,7 +80,7 @@ export class Indexer {
     this.blocks = makeBlocks();
     this.knownTokens = knownTokens;
     this.log = log;
-    this.next = 0;
+    this.next = null;
     this.waiters = [];
   }
 
@@ -94,11 +94,13 @@ export class Indexer {
     const latest = Number(await this.rpc.call('eth_blockNumber'));
     if (await this.chainWentBack(latest)) {
       // A reverted snapshot or a restarted node: start over from its genesis.
-      this.log('analytics: the chain went back; indexing it again from block 0');
+      this.log('analytics: the chain went back; indexing it again from its first block');
       this.model = this.makeModel();
       this.blocks = this.makeBlocks();
-      this.next = 0;
+      this.next = null;
     }
+    // The chain may start at any number, not only 0.
+    this.next ??= Number((await this.rpc.call('eth_getBlockByNumber', ['earliest', false])).number);
     let done = 0;
     while (this.next <= latest) {
       const to = Math.min(latest, this.next + RANGE - 1);

@@ -1,11 +1,11 @@
 // Pair statistics in the public pair-data API's shape, computed from the
 // same indexed chain: every concentrated pool and classic pair of the
 // exchange, priced in its quote token and in dollars.
+import { CHAIN_SLUG } from './paths.mjs';
 import { toDecimal, toNumber } from './units.mjs';
 
 export const CHAIN_ID = '369';
 export const DEX_ID = 'velkor';
-export const CHAIN_SLUG = 'pulsechain';
 export const SEARCH_LIMIT = 30;
 
 const WINDOWS = { m5: 300, h1: 3_600, h6: 21_600, h24: 86_400 };

@@ -4,17 +4,9 @@
 // the in-memory query engine.
 import { execute, parse, specifiedRules, validate } from 'graphql';
 import { checkLimits, MAX_BODY_BYTES } from './limits.mjs';
-import { CHAIN_SLUG, pairRecord, pairsOfToken, searchPairs, listPairs } from './pairstats.mjs';
+import { PATHS } from './paths.mjs';
+import { listPairs, pairRecord, pairsOfToken, searchPairs } from './pairstats.mjs';
 
-export const PATHS = {
-  exchange: '/subgraphs/name/velkor/v3-dex',
-  classicV2: '/subgraphs/name/velkor/v2-dex',
-  classicV1: '/subgraphs/name/velkor/v1-dex',
-  blocks: '/subgraphs/name/pulsechain/blocks',
-  search: '/latest/dex/search',
-  pairs: `/latest/dex/pairs/${CHAIN_SLUG}/`,
-  tokenPairs: `/token-pairs/v1/${CHAIN_SLUG}/`,
-};
 
 const ADDRESS = /^0x[0-9a-f]{40}$/;
 /** The public pair API answers at most this many addresses per request. */
