@@ -290,7 +290,7 @@ export class ExchangeModel {
           createdAtBlockNumber: BigInt(this.block.number),
         });
       }
-      this.v3.update('Tick', id, (t) => ({ liquidityGross: t.liquidityGross + abs(liquidity), liquidityNet: t.liquidityNet + net }));
+      this.v3.update('Tick', id, (t) => ({ liquidityGross: t.liquidityGross + liquidity, liquidityNet: t.liquidityNet + net }));
     }
     const current = this.v3.get('Pool', pool.id);
     if (current.sqrtPriceRaw > 0n && tickLower <= current.tickNum && current.tickNum < tickUpper) {
@@ -340,11 +340,13 @@ export class ExchangeModel {
   tokenPeriods(tokenId, { volume = 0, volumeUSD = 0, feesUSD = 0 }) {
     const token = this.v3.get('Token', tokenId);
     const price = token.derivedETH * this.ethPriceUSD;
+    // A new period opens at the price the previous block left.
+    const opening = this.prices.getAt('Price', tokenId, this.block.number - 1)?.usd ?? price;
     for (const [type, length, dateKey] of [['TokenDayData', DAY, 'date'], ['TokenHourData', HOUR, 'periodStartUnix']]) {
       const index = Math.floor(this.block.timestamp / length);
       const id = `${tokenId}-${index}`;
       if (!this.v3.get(type, id)) {
-        this.v3.create(type, id, { [dateKey]: index * length, token: tokenId, volume: 0, volumeUSD: 0, feesUSD: 0, open: price, high: price, low: price, close: price });
+        this.v3.create(type, id, { [dateKey]: index * length, token: tokenId, volume: 0, volumeUSD: 0, feesUSD: 0, open: opening, high: opening, low: opening, close: opening });
       }
       this.v3.update(type, id, (d) => ({
         volume: d.volume + volume,
