@@ -120,11 +120,20 @@ describe('swaps', () => {
     assert.equal(pool.protocolFeesUSD, pool.feesUSD / 5);
   });
 
-  it('values a trade by its priced side when the other token has no price', () => {
+  it('values a trade by its priced side alone when the other token has no price, and at 0 without a native price', () => {
     const m = seeded();
-    block(m, 2, DAY2, [ev('pair', 'Sync', ADDR.pairNativeUsdc, { reserve0: 0n, reserve1: 0n })]);
-    block(m, 3, DAY2 + 1, [swap(10n * E18, -990n * E18)]);
-    assert.equal(m.v3.get('Pool', ADDR.pool).volumeUSD, 0, 'no native price: nothing is priced');
+    const tokC = '0x00000000000000000000000000000000000000c0';
+    const pool2 = '0x00000000000000000000000000000000000000a2';
+    m.addTokenInfo(tokC, { symbol: 'CCC', name: 'No pair', decimals: 18 });
+    block(m, 2, DAY2, [
+      ev('pool', 'PoolCreated', ADDR.factory, { token0: ADDR.tokA, token1: tokC, fee: 500, tickSpacing: 10, pool: pool2 }),
+      ev('pool', 'Initialize', pool2, { sqrtPriceX96: 2n ** 96n, tick: 0 }),
+      ev('pool', 'Swap', pool2, { sender: ADDR.tokA, recipient: ADDR.tokA, amount0: -2n * E18, amount1: 5n * E18, sqrtPriceX96: 2n ** 96n, liquidity: 0n, tick: 0 }, 11),
+    ]);
+    assert.equal(m.v3.get('Pool', pool2).volumeUSD, 2 * 0.01);
+    block(m, 3, DAY2 + 1, [ev('pair', 'Sync', ADDR.pairNativeUsdc, { reserve0: 0n, reserve1: 0n })]);
+    block(m, 4, DAY2 + 2, [swap(10n * E18, -990n * E18)]);
+    assert.equal(m.v3.get('Pool', ADDR.pool).volumeUSD, 0);
   });
 
   it('ignores events of unknown pools and factories', () => {
