@@ -83,7 +83,9 @@ export async function layDownHistory({ rpcUrl, settings, prices, until = Math.fl
     }
     blocks++;
   }
-  await rpc.call('evm_setNextBlockTimestamp', [until]);
+  // The present, as it is once the past is laid down (never before the last block).
+  const last = Number((await rpc.call('eth_getBlockByNumber', ['latest', false])).timestamp);
+  await rpc.call('evm_setNextBlockTimestamp', [Math.max(Math.floor(Date.now() / 1000), until, last + 1)]);
   await rpc.call('evm_mine', []);
   return { trades: trades.length, blocks: blocks + 1 };
 }

@@ -145,7 +145,7 @@ describe('analytics service against the devnet', () => {
     const before = Number(await rpc.call('eth_blockNumber'));
     await indexed(before);
     const fields = `volumeUSD volumeToken0 volumeToken1 txCount feesUSD token0 { id decimals } token1 { id decimals }`;
-    const { p: p0, f: f0 } = await exchange(`{ p: pool(id: "${pool}") { ${fields} } f: factories(first: 1) { totalVolumeUSD txCount } }`);
+    const { p: p0, f: [f0] } = await exchange(`{ p: pool(id: "${pool}") { ${fields} } f: factories(first: 1) { totalVolumeUSD txCount } }`);
     const stats = async () => (await (await fetch(`${DEVNET_ANALYTICS_URL}${PATHS.pairs}${pool}`)).json()).pair;
     const s0 = await stats();
 
@@ -162,7 +162,7 @@ describe('analytics service against the devnet', () => {
     const [d0, d1] = [Number(p0.token0.decimals), Number(p0.token1.decimals)];
     const abs = (x) => (x < 0n ? -x : x);
     const usd = (Number(formatUnits(abs(args.amount0), d0)) * prices[keyOf(p0.token0.id)] + Number(formatUnits(abs(args.amount1), d1)) * prices[keyOf(p0.token1.id)]) / 2;
-    const { p: p1, f: f1, swaps, old } = await exchange(`{
+    const { p: p1, f: [f1], swaps, old } = await exchange(`{
       p: pool(id: "${pool}") { ${fields} }
       f: factories(first: 1) { totalVolumeUSD txCount }
       swaps(first: 1, orderBy: timestamp, orderDirection: desc, where: { pool: "${pool}" }) { amount0 amount1 amountUSD origin transaction { id } }
