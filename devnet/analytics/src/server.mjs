@@ -2,7 +2,7 @@
 // site uses, and the pair-data paths. Every request is read with a size
 // limit and answered as JSON; nothing a client sends reaches anything but
 // the in-memory query engine.
-import { execute, parse, specifiedRules, validate } from 'graphql';
+import { execute, OverlappingFieldsCanBeMergedRule, parse, specifiedRules, validate } from 'graphql';
 import { checkLimits, MAX_BODY_BYTES } from './limits.mjs';
 import { PATHS } from './paths.mjs';
 import { listPairs, pairRecord, pairsOfToken, searchPairs } from './pairstats.mjs';
@@ -39,9 +39,10 @@ function readBody(req) {
   });
 }
 
-function send(res, status, body) {
+function send(res, status, body, extraHeaders = {}) {
   const text = JSON.stringify(body);
   res.writeHead(status, {
+    ...extraHeaders,
     'content-type': 'application/json; charset=utf-8',
     'content-length': Buffer.byteLength(text),
     // Public statistics for a page on another local origin; no credentials.
@@ -50,6 +51,40 @@ function send(res, status, body) {
     'x-content-type-options': 'nosniff',
   });
   res.end(text);
+}
+
+// The block look-ups send hundreds of aliases of one field with different
+// arguments; this rule compares every pair of them (quadratic) only to
+// refuse two selections under one response name, which the pages never send.
+const RULES = specifiedRules.filter((rule) => rule !== OverlappingFieldsCanBeMergedRule);
+const DOCUMENT_CACHE_SIZE = 256;
+const documentCache = new WeakMap();
+
+/**
+ * The parsed and validated query: pages send the same few texts again and
+ * again, so valid documents are kept per schema (least recently used out).
+ * Returns [document, errors or null].
+ */
+function parsedDocument(schema, query) {
+  let cache = documentCache.get(schema);
+  if (!cache) documentCache.set(schema, (cache = new Map()));
+  const hit = cache.get(query);
+  if (hit) {
+    cache.delete(query);
+    cache.set(query, hit);
+    return [hit, null];
+  }
+  let document;
+  try {
+    document = parse(query, { maxTokens: 50_000 });
+  } catch (err) {
+    return [null, [err]];
+  }
+  const errors = validate(schema, document, RULES, { maxErrors: 20 });
+  if (errors.length) return [null, errors];
+  cache.set(query, document);
+  if (cache.size > DOCUMENT_CACHE_SIZE) cache.delete(cache.keys().next().value);
+  return [document, null];
 }
 
 /** Runs one GraphQL request body against a schema; returns [status, answer]. */
@@ -62,13 +97,9 @@ export function runGraphQL(schema, bodyText) {
   }
   if (!body || typeof body.query !== 'string') return [400, { errors: [{ message: 'The request needs a "query" text' }] }];
   const variables = body.variables && typeof body.variables === 'object' && !Array.isArray(body.variables) ? body.variables : undefined;
-  let document;
-  try {
-    document = parse(body.query, { maxTokens: 50_000 });
-  } catch (err) {
-    return [400, { errors: [{ message: err.message }] }];
-  }
-  const errors = [...validate(schema, document, specifiedRules, { maxErrors: 20 }), ...checkLimits(document, variables)];
+  const [document, invalid] = parsedDocument(schema, body.query);
+  if (invalid) return [400, { errors: invalid.map((e) => ({ message: e.message })) }];
+  const errors = checkLimits(document, variables);
   if (errors.length) return [400, { errors: errors.map((e) => ({ message: e.message })) }];
   const operationName = typeof body.operationName === 'string' ? body.operationName : undefined;
   const result = execute({ schema, document, variableValues: variables, operationName });
@@ -114,8 +145,11 @@ export function createHandler({ schemas, state, supplyOf }) {
       const graph = graphPaths.get(path);
       if (graph) {
         if (req.method !== 'POST') throw new HttpError(405, 'GraphQL queries are sent with POST');
-        const [status, answer] = runGraphQL(schemas[graph], await readBody(req));
-        return send(res, status, answer);
+        const text = await readBody(req);
+        const started = performance.now();
+        const [status, answer] = runGraphQL(schemas[graph], text);
+        // How long the query itself took, apart from transport (read by the benchmark).
+        return send(res, status, answer, { 'server-timing': `exec;dur=${(performance.now() - started).toFixed(3)}` });
       }
       if (req.method !== 'GET') throw new HttpError(405, 'only GET is answered here');
       if (path === '/health') return send(res, 200, { head: state().head });
