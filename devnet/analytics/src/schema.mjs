@@ -146,12 +146,44 @@ function splitFilterKey(key, fields) {
 export function compileWhere(where, fields) {
   const checks = [];
   for (const [key, expected] of Object.entries(where ?? {})) {
-    if (expected === undefined) continue;
+    if (expected === undefined || expected === null) continue;
+    if (key === 'and' || key === 'or') {
+      const parts = expected.map((w) => compileWhere(w, fields));
+      checks.push(key === 'and' ? (entity) => parts.every((p) => p(entity)) : (entity) => parts.some((p) => p(entity)));
+      continue;
+    }
     const [field, op] = splitFilterKey(key, fields);
     const scalar = fields[field].scalar ?? 'ID';
     checks.push((entity) => test(op, entity[field], expected, scalar));
   }
   return (entity) => checks.every((check) => check(entity));
+}
+
+/** Filters, orders and pages entities by a list field's arguments. */
+function selectRows(entities, args, specs) {
+  const { first, skip } = args;
+  if (!(first >= 0 && first <= MAX_FIRST)) throw new GraphQLError(`The \`first\` argument must be between 0 and ${MAX_FIRST}, but is ${first}`);
+  if (!(skip >= 0 && skip <= MAX_SKIP)) throw new GraphQLError(`The \`skip\` argument must be between 0 and ${MAX_SKIP}, but is ${skip}`);
+  const matches = compileWhere(args.where, specs);
+  let rows = [];
+  for (const entity of entities) if (matches(entity)) rows.push(entity);
+  if (args.orderBy) {
+    const key = COMPARE[specs[args.orderBy].scalar ?? 'ID'];
+    const sign = args.orderDirection === 'desc' ? -1 : 1;
+    const field = args.orderBy;
+    rows = rows
+      .map((entity, index) => ({ entity, index, value: entity[field] === null || entity[field] === undefined ? null : key(entity[field]) }))
+      .sort((a, b) => {
+        if (a.value === b.value) return a.index - b.index;
+        if (a.value === null) return 1;
+        if (b.value === null) return -1;
+        return (a.value < b.value ? -1 : 1) * sign;
+      })
+      .map((r) => r.entity);
+  } else if (args.orderDirection === 'desc') {
+    rows.reverse();
+  }
+  return rows.slice(skip, skip + first);
 }
 
 /**
@@ -171,38 +203,6 @@ export function buildSchema({ entities, source }) {
     o.__block = block;
     return o;
   };
-
-  for (const [name, def] of Object.entries(parsed)) {
-    objectTypes[name] = new GraphQLObjectType({
-      name,
-      fields: () =>
-        Object.fromEntries(
-          Object.entries(def.fieldSpecs).map(([field, spec]) => {
-            if (spec.kind === 'scalar') {
-              const type = SCALARS[spec.scalar];
-              return [field, { type: field === 'id' ? new GraphQLNonNull(type) : type }];
-            }
-            if (spec.kind === 'ref') {
-              return [
-                field,
-                {
-                  type: objectTypes[spec.target],
-                  resolve: (parent) => wrap(source().store.getAt(spec.target, parent[field], parent.__block), parent.__block),
-                },
-              ];
-            }
-            return [
-              field,
-              {
-                type: new GraphQLNonNull(new GraphQLList(new GraphQLNonNull(objectTypes[spec.target]))),
-                resolve: (parent) =>
-                  (parent[spec.key] ?? []).map((id) => wrap(source().store.getAt(spec.target, id, parent.__block), parent.__block)).filter(Boolean),
-              },
-            ];
-          }),
-        ),
-    });
-  }
 
   const OrderDirection = new GraphQLEnumType({ name: 'OrderDirection', values: { asc: { value: 'asc' }, desc: { value: 'desc' } } });
   const BlockHeight = new GraphQLInputObjectType({
@@ -227,23 +227,77 @@ export function buildSchema({ entities, source }) {
     return undefined;
   };
 
-  const queryFields = {};
+  // Filter and order types of every entity, shared by its root list field
+  // and the list fields of other entities that hold it.
+  const listArgs = {};
   for (const [name, def] of Object.entries(parsed)) {
     const scalarFields = Object.entries(def.fieldSpecs).filter(([, s]) => s.kind !== 'list');
-    const filterFields = {};
-    for (const [field, spec] of scalarFields) {
-      const type = spec.kind === 'ref' ? GraphQLString : SCALARS[spec.scalar];
-      filterFields[field] = { type };
-      filterFields[`${field}_not`] = { type };
-      filterFields[`${field}_in`] = { type: new GraphQLList(new GraphQLNonNull(type)) };
-      filterFields[`${field}_not_in`] = { type: new GraphQLList(new GraphQLNonNull(type)) };
-      if (spec.scalar !== 'Boolean') for (const op of ORDER_OPS) filterFields[`${field}_${op}`] = { type };
-      if (spec.kind === 'ref' || ['String', 'ID', 'Bytes'].includes(spec.scalar)) for (const op of TEXT_OPS) filterFields[`${field}_${op}`] = { type };
-    }
-    const Filter = new GraphQLInputObjectType({ name: `${name}_filter`, fields: filterFields });
+    const Filter = new GraphQLInputObjectType({
+      name: `${name}_filter`,
+      fields: () => {
+        const filterFields = {};
+        for (const [field, spec] of scalarFields) {
+          const type = spec.kind === 'ref' ? GraphQLString : SCALARS[spec.scalar];
+          filterFields[field] = { type };
+          filterFields[`${field}_not`] = { type };
+          filterFields[`${field}_in`] = { type: new GraphQLList(new GraphQLNonNull(type)) };
+          filterFields[`${field}_not_in`] = { type: new GraphQLList(new GraphQLNonNull(type)) };
+          if (spec.scalar !== 'Boolean') for (const op of ORDER_OPS) filterFields[`${field}_${op}`] = { type };
+          if (spec.kind === 'ref' || ['String', 'ID', 'Bytes'].includes(spec.scalar)) for (const op of TEXT_OPS) filterFields[`${field}_${op}`] = { type };
+        }
+        filterFields.and = { type: new GraphQLList(Filter) };
+        filterFields.or = { type: new GraphQLList(Filter) };
+        return filterFields;
+      },
+    });
     const OrderBy = new GraphQLEnumType({ name: `${name}_orderBy`, values: Object.fromEntries(scalarFields.map(([f]) => [f, { value: f }])) });
-    const specs = def.fieldSpecs;
+    listArgs[name] = {
+      skip: { type: GraphQLInt, defaultValue: 0 },
+      first: { type: GraphQLInt, defaultValue: 100 },
+      orderBy: { type: OrderBy },
+      orderDirection: { type: OrderDirection },
+      where: { type: Filter },
+    };
+  }
 
+  for (const [name, def] of Object.entries(parsed)) {
+    objectTypes[name] = new GraphQLObjectType({
+      name,
+      fields: () =>
+        Object.fromEntries(
+          Object.entries(def.fieldSpecs).map(([field, spec]) => {
+            if (spec.kind === 'scalar') {
+              const type = SCALARS[spec.scalar];
+              return [field, { type: field === 'id' ? new GraphQLNonNull(type) : type }];
+            }
+            if (spec.kind === 'ref') {
+              return [
+                field,
+                {
+                  type: objectTypes[spec.target],
+                  resolve: (parent) => wrap(source().store.getAt(spec.target, parent[field], parent.__block), parent.__block),
+                },
+              ];
+            }
+            return [
+              field,
+              {
+                type: new GraphQLNonNull(new GraphQLList(new GraphQLNonNull(objectTypes[spec.target]))),
+                args: listArgs[spec.target],
+                resolve: (parent, args) => {
+                  const held = (parent[spec.key] ?? []).map((id) => source().store.getAt(spec.target, id, parent.__block)).filter(Boolean);
+                  return selectRows(held, args, parsed[spec.target].fieldSpecs).map((e) => wrap(e, parent.__block));
+                },
+              },
+            ];
+          }),
+        ),
+    });
+  }
+
+  const queryFields = {};
+  for (const [name, def] of Object.entries(parsed)) {
+    const specs = def.fieldSpecs;
     const single = def.single ?? name[0].toLowerCase() + name.slice(1);
     queryFields[single] = {
       type: objectTypes[name],
@@ -256,42 +310,12 @@ export function buildSchema({ entities, source }) {
     };
     queryFields[def.plural] = {
       type: new GraphQLNonNull(new GraphQLList(new GraphQLNonNull(objectTypes[name]))),
-      args: {
-        skip: { type: GraphQLInt, defaultValue: 0 },
-        first: { type: GraphQLInt, defaultValue: 100 },
-        orderBy: { type: OrderBy },
-        orderDirection: { type: OrderDirection },
-        where: { type: Filter },
-        block: { type: BlockHeight },
-      },
+      args: { ...listArgs[name], block: { type: BlockHeight } },
       resolve: (_, args) => {
-        const { first, skip } = args;
-        if (!(first >= 0 && first <= MAX_FIRST)) throw new GraphQLError(`The \`first\` argument must be between 0 and ${MAX_FIRST}, but is ${first}`);
-        if (!(skip >= 0 && skip <= MAX_SKIP)) throw new GraphQLError(`The \`skip\` argument must be between 0 and ${MAX_SKIP}, but is ${skip}`);
         const block = blockFor(args.block);
         const { store } = source();
-        const matches = compileWhere(args.where, specs);
-        const pool = store.candidates?.(name, args.where, block) ?? store.all(name, block);
-        let rows = [];
-        for (const entity of pool) if (matches(entity)) rows.push(entity);
-        if (args.orderBy) {
-          const scalar = specs[args.orderBy].scalar ?? 'ID';
-          const key = COMPARE[scalar];
-          const sign = args.orderDirection === 'desc' ? -1 : 1;
-          const field = args.orderBy;
-          rows = rows
-            .map((entity, index) => ({ entity, index, value: entity[field] === null || entity[field] === undefined ? null : key(entity[field]) }))
-            .sort((a, b) => {
-              if (a.value === b.value) return a.index - b.index;
-              if (a.value === null) return 1;
-              if (b.value === null) return -1;
-              return (a.value < b.value ? -1 : 1) * sign;
-            })
-            .map((r) => r.entity);
-        } else if (args.orderDirection === 'desc') {
-          rows.reverse();
-        }
-        return rows.slice(skip, skip + first).map((entity) => wrap(entity, block));
+        const entities = store.candidates?.(name, args.where, block) ?? store.all(name, block);
+        return selectRows(entities, args, specs).map((entity) => wrap(entity, block));
       },
     };
   }

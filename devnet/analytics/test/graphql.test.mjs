@@ -53,6 +53,11 @@ describe('exchange GraphQL', () => {
       [`ticks(where: { poolAddress: "${ADDR.pool}", tickIdx_gte: 46000, tickIdx_lte: 46200 }, orderBy: tickIdx) { tickIdx liquidityNet }`, 'ticks', [{ tickIdx: '46140', liquidityNet: String(-5_000n * E18) }, { tickIdx: '46200', liquidityNet: String(7n * E18) }]],
       ['ticks(where: { tickIdx_gt: "46200" }) { tickIdx }', 'ticks', [{ tickIdx: '46260' }]],
       ['velkorDayDatas(where: { date_gt: 900000 }, orderBy: date, orderDirection: asc) { date txCount }', 'velkorDayDatas', [{ date: 950_400, txCount: '2' }, { date: 1_036_800, txCount: '1' }]],
+      [
+        'transactions(first: 1, orderBy: timestamp) { both: mints(where: { and: [{ amount0_gt: 0 }, { amount1_gt: 0 }] }) { tickLower } either: mints(where: { or: [{ amount1_gt: 0 }, { tickLower: 46200 }] }, orderBy: tickLower, orderDirection: desc) { tickLower } }',
+        'transactions',
+        [{ both: [{ tickLower: '45960' }], either: [{ tickLower: '46200' }, { tickLower: '45960' }] }],
+      ],
       [`swaps(where: { pool: "${ADDR.pool}" }, orderBy: timestamp, orderDirection: desc) { amount0 amount1 transaction { id } }`, 'swaps', [{ amount0: '10', amount1: '-990', transaction: { id: `0x${'9'.padStart(64, '0')}` } }]],
     ];
     for (const [query, key, expected] of cases) {
@@ -82,7 +87,7 @@ describe('exchange GraphQL', () => {
       ['{ pools(skip: 6000) { id } }', /between 0 and 5000/],
       ['{ pools { nope } }', /Cannot query field "nope"/],
       ['{ ticks(where: { tickIdx_gt: "1.5" }) { id } }', /Invalid BigInt/],
-      [`{ a: transactions(first: 1000) { mints(first: 1000) { id } } }`, /Unknown argument "first"/],
+      [`{ a: transactions(first: 1000) { mints(first: 1000) { id } } }`, /more than 500000 rows/],
       [`{ ${Array.from({ length: 600 }, (_, i) => `a${i}: transactions(first: 1000) { id }`).join(' ')} }`, /more than 500000 rows/],
       [`{ swaps { ${'transaction { swaps { '.repeat(6)}id${' } }'.repeat(6)} } }`, /deeper than 10/],
       ['{ pools {', /Syntax Error/],

@@ -190,4 +190,16 @@ describe('analytics service against the devnet', () => {
     assert.deepEqual([s1.txns.h24.buys - s0.txns.h24.buys, s1.txns.h24.sells - s0.txns.h24.sells], [1, 0]);
     assert.ok(Math.abs(s1.volume.h24 - s0.volume.h24 - usd) <= 0.011, `pair data volume ${s1.volume.h24 - s0.volume.h24} vs ${usd}`);
   });
+
+  it('has past trading laid down, so day-over-day figures move', async () => {
+    const now = Math.floor(Date.now() / 1000);
+    const t = (days) => now - (now % 60) - days * 86_400;
+    const lookup = await gql(PATHS.blocks, `{ ${[1, 2].map((d) => `t${t(d)}: blocks(first: 1, orderBy: timestamp, orderDirection: desc, where: { timestamp_gt: ${t(d)}, timestamp_lt: ${t(d) + 600} }) { number timestamp }`).join(' ')} }`);
+    const [day1, day2] = [1, 2].map((d) => lookup[`t${t(d)}`][0]);
+    assert.ok(day1 && day2, 'a block inside ten minutes after each reference time');
+    assert.ok(Number(day2.number) >= 21_000_000, 'devnet blocks are above the lowest block the pages use');
+    const { a, b, c } = await exchange(`{ a: factories(first: 1) { totalVolumeUSD } b: factories(first: 1, block: { number: ${day1.number} }) { totalVolumeUSD } c: factories(first: 1, block: { number: ${day2.number} }) { totalVolumeUSD } }`);
+    const [v0, v1, v2] = [a, b, c].map(([f]) => Number(f.totalVolumeUSD));
+    assert.ok(v0 > v1 && v1 > v2, `running volume grows day by day: ${v2} < ${v1} < ${v0}`);
+  });
 });
