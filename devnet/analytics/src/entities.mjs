@@ -151,6 +151,24 @@ export const EXCHANGE_ENTITIES = {
   TokenHourData: { plural: 'tokenHourDatas', fields: { ...PERIOD_OF_TOKEN, periodStartUnix: 'Int' } },
 };
 
+const POSITION_AMOUNTS = {
+  depositedToken0: 'BigDecimal',
+  depositedToken1: 'BigDecimal',
+  withdrawnToken0: 'BigDecimal',
+  withdrawnToken1: 'BigDecimal',
+  collectedFeesToken0: 'BigDecimal',
+  collectedFeesToken1: 'BigDecimal',
+};
+
+EXCHANGE_ENTITIES.Position = {
+  plural: 'positions',
+  fields: { id: 'ID', owner: 'Bytes', pool: '@Pool', token0: '@Token', token1: '@Token', tickLower: 'BigInt', tickUpper: 'BigInt', liquidity: 'BigInt', ...POSITION_AMOUNTS, transaction: '@Transaction' },
+};
+EXCHANGE_ENTITIES.PositionSnapshot = {
+  plural: 'positionSnapshots',
+  fields: { id: 'ID', owner: 'Bytes', pool: '@Pool', position: '@Position', blockNumber: 'BigInt', timestamp: 'BigInt', liquidity: 'BigInt', ...POSITION_AMOUNTS, transaction: '@Transaction' },
+};
+
 export const PAIR_ENTITIES = {
   Token: { plural: 'tokens', fields: { id: 'ID', symbol: 'String', name: 'String', decimals: 'BigInt' } },
   Pair: {

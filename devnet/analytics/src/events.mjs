@@ -24,20 +24,30 @@ export const PAIR_EVENT_ABI = parseAbi([
   'event Burn(address indexed sender, uint256 amount0, uint256 amount1, address indexed to)',
 ]);
 
+/** The position manager's events about its position tokens. */
+export const POSITION_EVENT_ABI = parseAbi([
+  'event IncreaseLiquidity(uint256 indexed tokenId, uint128 liquidity, uint256 amount0, uint256 amount1)',
+  'event DecreaseLiquidity(uint256 indexed tokenId, uint128 liquidity, uint256 amount0, uint256 amount1)',
+  'event Collect(uint256 indexed tokenId, address recipient, uint256 amount0, uint256 amount1)',
+  'event Transfer(address indexed from, address indexed to, uint256 indexed tokenId)',
+]);
+
 export const TOPICS = [...EVENT_ABI, ...PAIR_EVENT_ABI].map((item) => toEventSelector(item));
+export const POSITION_TOPICS = POSITION_EVENT_ABI.map((item) => toEventSelector(item));
 
 const poolTopics = new Set(EVENT_ABI.map((item) => toEventSelector(item)));
 
 /**
- * Decodes a raw log into { kind: 'pool' | 'pair', name, args, address, logIndex, blockNumber, transactionHash };
+ * Decodes a raw log into { kind: 'pool' | 'pair' | 'position', name, args, address, logIndex, blockNumber, transactionHash };
  * null when it is not one of ours or does not decode (a contract may emit anything).
  */
-export function decodeLog(log) {
+export function decodeLog(log, positionManager) {
   const topic = log.topics?.[0];
   if (!topic) return null;
-  const kind = poolTopics.has(topic) ? 'pool' : 'pair';
+  const kind = positionManager && log.address.toLowerCase() === positionManager ? 'position' : poolTopics.has(topic) ? 'pool' : 'pair';
+  const abi = { pool: EVENT_ABI, pair: PAIR_EVENT_ABI, position: POSITION_EVENT_ABI }[kind];
   try {
-    const { eventName, args } = decodeEventLog({ abi: kind === 'pool' ? EVENT_ABI : PAIR_EVENT_ABI, data: log.data, topics: log.topics });
+    const { eventName, args } = decodeEventLog({ abi, data: log.data, topics: log.topics });
     return {
       kind,
       name: eventName,

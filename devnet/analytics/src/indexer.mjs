@@ -2,7 +2,7 @@
 // resolves the metadata of new tokens, and feeds everything to the model in
 // block and log order.
 import { decodeFunctionResult, encodeFunctionData, hexToString, parseAbi } from 'viem';
-import { decodeLog, TOPICS } from './events.mjs';
+import { decodeLog, POSITION_TOPICS, TOPICS } from './events.mjs';
 
 const RANGE = 500;
 const BATCH = 100;
@@ -122,8 +122,15 @@ export class Indexer {
 
   async indexRange(from, to) {
     const hex = (n) => `0x${n.toString(16)}`;
-    const rawLogs = await this.rpc.call('eth_getLogs', [{ fromBlock: hex(from), toBlock: hex(to), topics: [TOPICS] }]);
-    const events = rawLogs.filter((l) => !l.removed).map(decodeLog).filter(Boolean);
+    const range = { fromBlock: hex(from), toBlock: hex(to) };
+    const manager = this.model.config.positionManager;
+    const rawLogs = await this.rpc.call('eth_getLogs', [{ ...range, topics: [TOPICS] }]);
+    // Its token transfers share their topic with every token's, so the position manager is asked apart.
+    if (manager) rawLogs.push(...(await this.rpc.call('eth_getLogs', [{ ...range, address: manager, topics: [POSITION_TOPICS] }])));
+    const events = rawLogs
+      .filter((l) => !l.removed)
+      .map((l) => decodeLog(l, manager))
+      .filter(Boolean);
     const withLogs = new Set(events.map((e) => e.blockNumber));
     const headers = [];
     for (let n = from; n <= to; n += BATCH) {

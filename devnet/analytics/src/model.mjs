@@ -34,6 +34,16 @@ export class ExchangeModel {
     this.prices = new Store();
     /** pool or pair address → [{ timestamp, token0In, amountUSD }], oldest first. */
     this.trades = new Map();
+    /** The last pool range the position manager changed, in its transaction: which pool a position token is in. */
+    this.managedRange = null;
+    /** Owners of position tokens minted before their first liquidity event. */
+    this.positionOwners = new Map();
+  }
+
+  /** Notes a pool Mint or Burn made by the position manager for the position event that follows it. */
+  noteManagedRange(event, pool, args) {
+    if (lc(args.owner) !== this.config.positionManager) return;
+    this.managedRange = { tx: event.transactionHash.toLowerCase(), pool: pool.id, tickLower: BigInt(args.tickLower), tickUpper: BigInt(args.tickUpper) };
   }
 
   /** Notes a trade for the pair-statistics windows (5 minutes to 24 hours). */
@@ -69,6 +79,10 @@ export class ExchangeModel {
 
   /** One decoded event; `origin` = the sender of its transaction. */
   apply(event, origin) {
+    if (event.kind === 'position') {
+      if (event.address === this.config.positionManager) POSITION_HANDLERS[event.name]?.call(this, event);
+      return;
+    }
     const handler = event.kind === 'pool' ? POOL_HANDLERS[event.name] : PAIR_HANDLERS[event.name];
     if (!handler) return;
     if (event.name === 'PoolCreated') {
@@ -436,6 +450,7 @@ const POOL_HANDLERS = {
     this.moveLocked(pool, args.amount0, args.amount1);
     this.moveRange(pool, Number(args.tickLower), Number(args.tickUpper), args.amount);
     this.countTx(pool);
+    this.noteManagedRange(event, pool, args);
   },
 
   Burn(event, origin) {
@@ -457,6 +472,7 @@ const POOL_HANDLERS = {
     // A burn only credits the owner; the tokens leave the pool when collected.
     this.moveRange(pool, Number(args.tickLower), Number(args.tickUpper), -args.amount);
     this.countTx(pool);
+    this.noteManagedRange(event, pool, args);
   },
 
   Collect(event, origin) {
@@ -609,5 +625,84 @@ const PAIR_HANDLERS = {
   Burn({ address }) {
     const state = this.pairState.get(address);
     this.pairs[state.source].update('Pair', address, (p) => ({ txCount: p.txCount + 1n }));
+  },
+};
+
+// ---- position tokens of the position manager ----
+
+const POSITION_SUMS = ['deposited0', 'deposited1', 'withdrawn0', 'withdrawn1', 'collected0', 'collected1'];
+
+/** A position's running sums as decimal texts. */
+function positionFields(model, p) {
+  const d0 = model.decimals(p.token0);
+  const d1 = model.decimals(p.token1);
+  return {
+    depositedToken0: toDecimal(p.deposited0, d0),
+    depositedToken1: toDecimal(p.deposited1, d1),
+    withdrawnToken0: toDecimal(p.withdrawn0, d0),
+    withdrawnToken1: toDecimal(p.withdrawn1, d1),
+    collectedFeesToken0: toDecimal(p.collected0, d0),
+    collectedFeesToken1: toDecimal(p.collected1, d1),
+  };
+}
+
+/** Applies `change` to a position and records its state at this block. */
+function changePosition(event, change) {
+  const id = event.args.tokenId.toString();
+  const tx = this.transaction(event).id;
+  let position = this.v3.get('Position', id);
+  if (!position) {
+    const range = this.managedRange?.tx === event.transactionHash.toLowerCase() ? this.managedRange : null;
+    if (!range) return;
+    const pool = this.v3.get('Pool', range.pool);
+    position = this.v3.create('Position', id, {
+      owner: this.positionOwners.get(id) ?? '0x0000000000000000000000000000000000000000',
+      pool: pool.id,
+      token0: pool.token0,
+      token1: pool.token1,
+      tickLower: range.tickLower,
+      tickUpper: range.tickUpper,
+      liquidity: 0n,
+      ...Object.fromEntries(POSITION_SUMS.map((k) => [k, 0n])),
+      transaction: tx,
+    });
+  }
+  const next = this.v3.update('Position', id, (p) => {
+    const sums = change(p);
+    return { ...sums, ...positionFields(this, { ...p, ...sums }) };
+  });
+  const snapshotId = `${id}#${this.block.number}`;
+  const snapshot = {
+    owner: next.owner,
+    pool: next.pool,
+    position: id,
+    blockNumber: BigInt(this.block.number),
+    timestamp: BigInt(this.block.timestamp),
+    liquidity: next.liquidity,
+    ...positionFields(this, next),
+    transaction: tx,
+  };
+  if (!this.v3.get('PositionSnapshot', snapshotId)) this.v3.create('PositionSnapshot', snapshotId, snapshot);
+  else this.v3.update('PositionSnapshot', snapshotId, () => snapshot);
+}
+
+const POSITION_HANDLERS = {
+  IncreaseLiquidity(event) {
+    const { liquidity, amount0, amount1 } = event.args;
+    changePosition.call(this, event, (p) => ({ liquidity: p.liquidity + liquidity, deposited0: p.deposited0 + amount0, deposited1: p.deposited1 + amount1 }));
+  },
+  DecreaseLiquidity(event) {
+    const { liquidity, amount0, amount1 } = event.args;
+    changePosition.call(this, event, (p) => ({ liquidity: p.liquidity - liquidity, withdrawn0: p.withdrawn0 + amount0, withdrawn1: p.withdrawn1 + amount1 }));
+  },
+  Collect(event) {
+    const { amount0, amount1 } = event.args;
+    changePosition.call(this, event, (p) => ({ collected0: p.collected0 + amount0, collected1: p.collected1 + amount1 }));
+  },
+  Transfer({ args }) {
+    const id = args.tokenId.toString();
+    const owner = lc(args.to);
+    this.positionOwners.set(id, owner);
+    if (this.v3.get('Position', id)) this.v3.update('Position', id, () => ({ owner }));
   },
 };

@@ -22,6 +22,7 @@ export function configFromSettings(settings) {
     v3Factory: c.v3Factory,
     v2Factory: c.v2Factory,
     v1Factory: c.v1Factory,
+    positionManager: c.positionManager,
     wrappedNative: c.wrappedNative ?? addr(t.wpls),
     usdc: addr(t.usdc),
     usdt: addr(t.usdt),

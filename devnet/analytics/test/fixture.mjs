@@ -12,6 +12,7 @@ export const ADDR = {
   tokA: '0x0000000000000000000000000000000000000001',
   tokB: '0x000000000000000000000000000000000000000c',
   pool: '0x00000000000000000000000000000000000000aa',
+  npm: '0x00000000000000000000000000000000000000d0',
   pairNativeUsdc: '0x00000000000000000000000000000000000000b1',
   pairANative: '0x00000000000000000000000000000000000000b2',
   pairBNativeV1: '0x00000000000000000000000000000000000000b3',
@@ -21,7 +22,7 @@ export const E18 = 10n ** 18n;
 export const E6 = 10n ** 6n;
 
 export function newModel() {
-  const model = new ExchangeModel({ v3Factory: ADDR.factory, v2Factory: ADDR.v2Factory, v1Factory: ADDR.v1Factory, wrappedNative: ADDR.wpls, usdc: ADDR.usdc });
+  const model = new ExchangeModel({ v3Factory: ADDR.factory, v2Factory: ADDR.v2Factory, v1Factory: ADDR.v1Factory, wrappedNative: ADDR.wpls, usdc: ADDR.usdc, positionManager: ADDR.npm });
   model.addTokenInfo(ADDR.wpls, { symbol: 'WPLS', name: 'Wrapped Pulse', decimals: 18 });
   model.addTokenInfo(ADDR.usdc, { symbol: 'USDC', name: 'USD Coin', decimals: 6 });
   model.addTokenInfo(ADDR.tokA, { symbol: 'AAA', name: 'Token A', decimals: 18 });

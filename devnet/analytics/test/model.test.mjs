@@ -147,3 +147,34 @@ describe('swaps', () => {
     assert.equal(m.v3.count('Pool'), 1);
   });
 });
+
+describe('position tokens', () => {
+  it('follows a position through its liquidity events and keeps a snapshot per block with its transaction', () => {
+    const m = seeded();
+    const owner = '0x00000000000000000000000000000000000000e1';
+    const range = { tickLower: 45_960, tickUpper: 46_140 };
+    block(m, 2, DAY2, [
+      ev('pool', 'Mint', ADDR.pool, { sender: ADDR.npm, owner: ADDR.npm, ...range, amount: 100n, amount0: 2n * E18, amount1: 200n * E18 }, 20),
+      ev('position', 'Transfer', ADDR.npm, { from: '0x0000000000000000000000000000000000000000', to: owner, tokenId: 7n }, 20),
+      ev('position', 'IncreaseLiquidity', ADDR.npm, { tokenId: 7n, liquidity: 100n, amount0: 2n * E18, amount1: 200n * E18 }, 20),
+      // A position event without a pool change in its transaction names no pool: ignored.
+      ev('position', 'IncreaseLiquidity', ADDR.npm, { tokenId: 8n, liquidity: 1n, amount0: 1n, amount1: 1n }, 21),
+    ]);
+    block(m, 3, DAY2 + 60, [
+      ev('pool', 'Burn', ADDR.pool, { owner: ADDR.npm, ...range, amount: 40n, amount0: 1n * E18, amount1: 0n }, 22),
+      ev('position', 'DecreaseLiquidity', ADDR.npm, { tokenId: 7n, liquidity: 40n, amount0: 1n * E18, amount1: 0n }, 22),
+      ev('pool', 'Collect', ADDR.pool, { owner: ADDR.npm, recipient: owner, ...range, amount0: 1n * E18, amount1: 5n }, 22),
+      ev('position', 'Collect', ADDR.npm, { tokenId: 7n, recipient: owner, amount0: 1n * E18, amount1: 5n }, 22),
+    ]);
+    const p = m.v3.get('Position', '7');
+    assert.deepEqual(
+      [p.owner, p.pool, p.tickLower, p.tickUpper, p.liquidity, p.depositedToken0, p.withdrawnToken0, p.collectedFeesToken0, p.collectedFeesToken1],
+      [owner, ADDR.pool, 45_960n, 46_140n, 60n, '2', '1', '1', '0.000000000000000005'],
+    );
+    assert.equal(m.v3.get('Position', '8'), undefined);
+    const snaps = [...m.v3.all('PositionSnapshot')].filter((s) => s.position === '7');
+    assert.deepEqual(snaps.map((s) => [s.id, s.liquidity, s.transaction.slice(-2)]), [['7#2', 100n, '14'], ['7#3', 60n, '16']]);
+    const tx = m.v3.get('Transaction', snaps[1].transaction);
+    assert.deepEqual([tx.mintIds.length, tx.burnIds.length, tx.collectIds.length], [0, 1, 1]);
+  });
+});

@@ -23,6 +23,8 @@ const ABI = parseAbi([
   'function liquidity() view returns (uint128)',
   'function slot0() view returns (uint160, int24, uint16, uint16, uint16, uint8, bool)',
   'function ticks(int24) view returns (uint128, int128, uint256, uint256, int56, uint160, uint32, bool)',
+  'function positions(uint256) view returns (uint96, address, address, address, uint24, int24, int24, uint128, uint256, uint256, uint128, uint128)',
+  'function ownerOf(uint256) view returns (address)',
   'function exactInputSingle((address tokenIn, address tokenOut, uint24 fee, address recipient, uint256 amountIn, uint256 amountOutMinimum, uint160 sqrtPriceLimitX96) params) payable returns (uint256 amountOut)',
 ]);
 
@@ -201,5 +203,25 @@ describe('analytics service against the devnet', () => {
     const { a, b, c } = await exchange(`{ a: factories(first: 1) { totalVolumeUSD } b: factories(first: 1, block: { number: ${day1.number} }) { totalVolumeUSD } c: factories(first: 1, block: { number: ${day2.number} }) { totalVolumeUSD } }`);
     const [v0, v1, v2] = [a, b, c].map(([f]) => Number(f.totalVolumeUSD));
     assert.ok(v0 > v1 && v1 > v2, `running volume grows day by day: ${v2} < ${v1} < ${v0}`);
+  });
+
+  it('follows the position tokens: owner, range and liquidity as the position manager has them, with their history', async () => {
+    const head = Number(await rpc.call('eth_blockNumber'));
+    await indexed(head);
+    const manager = settings.contracts.positionManager;
+    const seededPositions = settings.devnet.pools.flatMap((p) => p.positions.map((x) => ({ ...x, pool: p.address.toLowerCase() })));
+    const ids = seededPositions.map((p) => `"${p.tokenId}"`).join(',');
+    const { positions, positionSnapshots } = await exchange(`{
+      positions(first: 100, where: { id_in: [${ids}] }, block: { number: ${head} }) { id owner pool { id } tickLower tickUpper liquidity }
+      positionSnapshots(first: 30, where: { position: "${seededPositions[0].tokenId}" }, orderBy: timestamp, orderDirection: desc) { transaction { mints(where: { or: [{ amount0_gt: 0 }, { amount1_gt: 0 }] }) { id amount0 amount1 logIndex } } }
+    }`);
+    assert.equal(positions.length, seededPositions.length);
+    for (const p of positions) {
+      const [onChain, owner] = await Promise.all([call(manager, 'positions', [BigInt(p.id)], head), call(manager, 'ownerOf', [BigInt(p.id)], head)]);
+      assert.deepEqual([p.owner, p.tickLower, p.tickUpper, p.liquidity], [owner.toLowerCase(), String(onChain[5]), String(onChain[6]), onChain[7].toString()], `position ${p.id}`);
+      assert.equal(p.pool.id, seededPositions.find((x) => String(x.tokenId) === p.id).pool, `position ${p.id} pool`);
+    }
+    assert.equal(positionSnapshots.length, 1);
+    assert.equal(positionSnapshots[0].transaction.mints.length, 1);
   });
 });
