@@ -13,7 +13,7 @@ import { defaultSettingsPath } from './paths.mjs';
 import { deployAndSeed } from './bootstrap.mjs';
 import { withAnalyticsService } from './settings.mjs';
 import { TOKENS } from './tokens.mjs';
-import { analyticsPlan, startAnalytics } from '../analytics/src/launch.mjs';
+import { analyticsPlan, ensureInstalled, startAnalytics } from '../analytics/src/launch.mjs';
 
 const DEFAULT_PORT = 8545;
 
@@ -86,6 +86,7 @@ async function main() {
     const seconds = (ms) => (ms / 1000).toFixed(2);
     if (analytics.enabled) {
       // Opt-in: past trading, then the analytics service beside the chain.
+      ensureInstalled();
       if (analytics.historyDays > 0) {
         const { layDownHistory } = await import('../analytics/src/history.mjs');
         const prices = Object.fromEntries(TOKENS.map((t) => [t.key, Number(t.usd)]));
