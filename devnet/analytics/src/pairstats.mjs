@@ -20,6 +20,11 @@ export function quoteRank(config, token) {
   return i < 0 ? order.length : i;
 }
 
+/** Whether token0 is the pair's base token (else token1 is). */
+export function baseIsToken0(config, pair) {
+  return quoteRank(config, pair.token0) >= quoteRank(config, pair.token1);
+}
+
 /** Every pool and pair of the exchange as { address, label, token0, token1, store, type }. */
 export function listPairs(model) {
   const out = [];
@@ -63,7 +68,7 @@ function lockedAmounts(model, pair) {
  */
 export function pairRecord(model, blocks, pair, { now, origin, supply }) {
   const { config } = model;
-  const baseIs0 = quoteRank(config, pair.token0) >= quoteRank(config, pair.token1);
+  const baseIs0 = baseIsToken0(config, pair);
   const [base, quote] = baseIs0 ? [pair.token0, pair.token1] : [pair.token1, pair.token0];
   const info = (t) => ({ address: t, name: model.tokenInfo.get(t)?.name ?? '', symbol: model.tokenInfo.get(t)?.symbol ?? '' });
   const current = basePriceUSD(model, pair, baseIs0, undefined);

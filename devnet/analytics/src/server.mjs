@@ -5,7 +5,7 @@
 import { execute, OverlappingFieldsCanBeMergedRule, parse, specifiedRules, validate } from 'graphql';
 import { checkLimits, MAX_BODY_BYTES } from './limits.mjs';
 import { PATHS } from './paths.mjs';
-import { listPairs, pairRecord, pairsOfToken, searchPairs } from './pairstats.mjs';
+import { baseIsToken0, listPairs, pairRecord, pairsOfToken, searchPairs } from './pairstats.mjs';
 
 
 const ADDRESS = /^0x[0-9a-f]{40}$/;
@@ -122,8 +122,8 @@ export function createHandler({ schemas, state, supplyOf }) {
     const now = Math.floor(Date.now() / 1000);
     const out = [];
     for (const pair of pairs) {
-      const base = pairRecord(model, blocks, pair, { now, origin }).baseToken.address;
-      out.push(pairRecord(model, blocks, pair, { now, origin, supply: await supplyOf(base) }));
+      const supply = await supplyOf(baseIsToken0(model.config, pair) ? pair.token0 : pair.token1);
+      out.push(pairRecord(model, blocks, pair, { now, origin, supply }));
     }
     return out;
   };
