@@ -58,27 +58,33 @@ const queries = [
 
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor((sorted.length * p) / 100))];
 console.log(`analytics bench: ${runs} runs per query, head blocks 1d=${blockOf.d1} 2d=${blockOf.d2} 1w=${blockOf.w1}; ${topPools.length} pools, ${topTokens.length} tokens`);
-console.log('query'.padEnd(34), 'median ms'.padStart(10), 'p95 ms'.padStart(8), 'server ms'.padStart(10), 'bytes'.padStart(8));
+console.log('query'.padEnd(34), 'median ms'.padStart(10), 'p95 ms'.padStart(8), 'server ms'.padStart(10), 'cpu ms'.padStart(8), 'bytes'.padStart(8));
 let worst = 0;
 let worstServer = 0;
+let worstCpu = 0;
 for (const [name, path, body] of queries) {
   const times = [];
   const server = [];
+  const cpu = [];
   let bytes = 0;
   for (let i = 0; i < runs; i++) {
     const t0 = performance.now();
     const res = await fetch(base + path, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ query: `{ ${body} }` }) });
     const text = await res.text();
     times.push(performance.now() - t0);
-    server.push(Number(/dur=([\d.]+)/.exec(res.headers.get('server-timing') ?? '')?.[1] ?? NaN));
+    const timing = res.headers.get('server-timing') ?? '';
+    server.push(Number(/exec;dur=([\d.]+)/.exec(timing)?.[1] ?? NaN));
+    cpu.push(Number(/cpu;dur=([\d.]+)/.exec(timing)?.[1] ?? NaN));
     if (res.status !== 200 || text.includes('"errors"')) throw new Error(`${name}: ${text.slice(0, 300)}`);
     bytes = text.length;
   }
   times.sort((a, b) => a - b);
   server.sort((a, b) => a - b);
+  cpu.sort((a, b) => a - b);
+  worstCpu = Math.max(worstCpu, percentile(cpu, 50));
   const median = percentile(times, 50);
   worst = Math.max(worst, median);
   worstServer = Math.max(worstServer, percentile(server, 50));
-  console.log(name.padEnd(34), median.toFixed(2).padStart(10), percentile(times, 95).toFixed(2).padStart(8), percentile(server, 50).toFixed(2).padStart(10), String(bytes).padStart(8));
+  console.log(name.padEnd(34), median.toFixed(2).padStart(10), percentile(times, 95).toFixed(2).padStart(8), percentile(server, 50).toFixed(2).padStart(10), percentile(cpu, 50).toFixed(2).padStart(8), String(bytes).padStart(8));
 }
-console.log(`slowest median over HTTP: ${worst.toFixed(2)} ms; slowest median inside the service: ${worstServer.toFixed(2)} ms (goal: under 20 ms); load average ${(await import('node:os')).loadavg()[0].toFixed(1)}`);
+console.log(`slowest median over HTTP: ${worst.toFixed(2)} ms; slowest median inside the service: ${worstServer.toFixed(2)} ms wall, ${worstCpu.toFixed(2)} ms processor (goal: under 20 ms); load average ${(await import('node:os')).loadavg()[0].toFixed(1)}`);

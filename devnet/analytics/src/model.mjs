@@ -28,6 +28,8 @@ export class ExchangeModel {
     this.touchedTokens = new Set();
     this.touchedPools = new Set();
     this.touchedPairs = new Set();
+    /** Counts the blocks that changed anything: answers stay valid while it stays. */
+    this.version = 0;
     this.ethPriceUSD = 0;
     this.derivedETH = new Map();
     /** Dollar price of every known token, by block (for price changes over time). */
@@ -100,6 +102,7 @@ export class ExchangeModel {
 
   /** Reprices everything the block touched and refreshes the aggregates. */
   endBlock() {
+    this.version++;
     const ethBefore = this.ethPriceUSD;
     this.refreshPrices();
     const repriceAll = ethBefore !== this.ethPriceUSD;

@@ -286,7 +286,9 @@ export function buildSchema({ entities, source }) {
                 args: listArgs[spec.target],
                 resolve: (parent, args) => {
                   const held = (parent[spec.key] ?? []).map((id) => source().store.getAt(spec.target, id, parent.__block)).filter(Boolean);
-                  return selectRows(held, args, parsed[spec.target].fieldSpecs).map((e) => wrap(e, parent.__block));
+                  // Most reads take an entity's few events as they are.
+                  const plain = !args.where && !args.orderBy && !args.orderDirection && args.skip === 0 && args.first >= held.length && args.first <= MAX_FIRST;
+                  return (plain ? held : selectRows(held, args, parsed[spec.target].fieldSpecs)).map((e) => wrap(e, parent.__block));
                 },
               },
             ];

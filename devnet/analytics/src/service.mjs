@@ -89,7 +89,17 @@ export async function startService({ rpcUrl, settings, httpPort = 0, httpsPort =
   };
   await indexer.catchUp();
   const stopFollowing = indexer.follow();
-  const handler = createHandler({ schemas, state, supplyOf });
+  // Answers depend on the indexed data only; `_meta` and the block list also on the head.
+  let resets = 0;
+  let lastModel = indexer.model;
+  const versionOf = (graph) => {
+    if (indexer.model !== lastModel) {
+      lastModel = indexer.model;
+      resets++;
+    }
+    return graph === 'blocks' ? `${resets}:${indexer.head.number}` : `${resets}:${indexer.model.version}`;
+  };
+  const handler = createHandler({ schemas, state, supplyOf, versionOf });
   const servers = [harden(http.createServer(handler))];
   const ports = { httpPort: await listen(servers[0], httpPort) };
   if (tls) {

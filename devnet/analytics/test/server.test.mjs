@@ -7,18 +7,24 @@ import { MAX_BODY_BYTES } from '../src/limits.mjs';
 import { PATHS } from '../src/paths.mjs';
 import { buildSchema } from '../src/schema.mjs';
 import { createHandler } from '../src/server.mjs';
-import { ADDR, seeded } from './fixture.mjs';
+import { ADDR, block, E18, ev, seeded } from './fixture.mjs';
 
 describe('HTTP front', () => {
   let server;
   let base;
+  let model;
   before(async () => {
-    const model = seeded();
+    model = seeded();
     const blocks = new BlockList();
     blocks.add({ number: 1, hash: `0x${'1'.padStart(64, '0')}`, timestamp: 1_000_000, parentHash: `0x${'0'.padStart(64, '0')}` });
     const head = { number: 1, hash: blocks.head.id, timestamp: 1_000_000 };
     const exchange = buildSchema({ entities: EXCHANGE_ENTITIES, source: () => ({ store: model.v3, head }) });
-    const handler = createHandler({ schemas: { exchange, classicV2: exchange, classicV1: exchange, blocks: exchange }, state: () => ({ model, blocks, head }), supplyOf: async () => undefined });
+    const handler = createHandler({
+      schemas: { exchange, classicV2: exchange, classicV1: exchange, blocks: exchange },
+      state: () => ({ model, blocks, head }),
+      supplyOf: async () => undefined,
+      versionOf: () => String(model.version),
+    });
     server = http.createServer(handler);
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     base = `http://127.0.0.1:${server.address().port}`;
@@ -35,6 +41,14 @@ describe('HTTP front', () => {
     const pre = await fetch(base + PATHS.exchange, { method: 'OPTIONS' });
     assert.equal(pre.status, 204);
     assert.match(pre.headers.get('access-control-allow-headers'), /content-type/);
+  });
+
+  it('answers a repeated query again once the indexed data changed', async () => {
+    const volume = async () => (await (await post(PATHS.exchange, JSON.stringify({ query: `{ pool(id: "${ADDR.pool}") { volumeUSD } }` }))).json()).data.pool.volumeUSD;
+    assert.equal(await volume(), '0');
+    assert.equal(await volume(), '0');
+    block(model, 2, 1_086_400, [ev('pool', 'Swap', ADDR.pool, { sender: ADDR.tokA, recipient: ADDR.tokA, amount0: 10n * E18, amount1: -990n * E18, sqrtPriceX96: 10n * 2n ** 96n, liquidity: 5_000n * E18, tick: 46_030 }, 9)]);
+    assert.equal(await volume(), String((10 * 0.01 + 990 * 0.0001) / 2));
   });
 
   it('answers the pair paths', async () => {
