@@ -1,6 +1,8 @@
 // Answer times of the service for the info pages' queries over the top 50
 // tokens and pools (what a visit of the overview and a detail page sends),
-// measured over HTTP from this process. Prints median and 95th percentile.
+// measured over HTTP from this process. Prints median and 95th percentile,
+// the service's own time (wall and processor), and the first, uncached run:
+// the service repeats an answer while its data is unchanged.
 //   DEVNET_ANALYTICS_URL=http://127.0.0.1:PORT node scripts/bench.mjs [runs]
 import { PATHS } from '../src/paths.mjs';
 
@@ -58,7 +60,8 @@ const queries = [
 
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor((sorted.length * p) / 100))];
 console.log(`analytics bench: ${runs} runs per query, head blocks 1d=${blockOf.d1} 2d=${blockOf.d2} 1w=${blockOf.w1}; ${topPools.length} pools, ${topTokens.length} tokens`);
-console.log('query'.padEnd(34), 'median ms'.padStart(10), 'p95 ms'.padStart(8), 'server ms'.padStart(10), 'cpu ms'.padStart(8), 'bytes'.padStart(8));
+console.log('query'.padEnd(34), 'median ms'.padStart(10), 'p95 ms'.padStart(8), 'server ms'.padStart(10), 'cpu ms'.padStart(8), 'first ms'.padStart(9), 'first cpu'.padStart(10), 'bytes'.padStart(8));
+let worstFirst = 0;
 let worst = 0;
 let worstServer = 0;
 let worstCpu = 0;
@@ -79,12 +82,14 @@ for (const [name, path, body] of queries) {
     bytes = text.length;
   }
   times.sort((a, b) => a - b);
+  const [firstServer, firstCpu] = [server[0], cpu[0]];
+  worstFirst = Math.max(worstFirst, firstServer);
   server.sort((a, b) => a - b);
   cpu.sort((a, b) => a - b);
   worstCpu = Math.max(worstCpu, percentile(cpu, 50));
   const median = percentile(times, 50);
   worst = Math.max(worst, median);
   worstServer = Math.max(worstServer, percentile(server, 50));
-  console.log(name.padEnd(34), median.toFixed(2).padStart(10), percentile(times, 95).toFixed(2).padStart(8), percentile(server, 50).toFixed(2).padStart(10), percentile(cpu, 50).toFixed(2).padStart(8), String(bytes).padStart(8));
+  console.log(name.padEnd(34), median.toFixed(2).padStart(10), percentile(times, 95).toFixed(2).padStart(8), percentile(server, 50).toFixed(2).padStart(10), percentile(cpu, 50).toFixed(2).padStart(8), firstServer.toFixed(2).padStart(9), firstCpu.toFixed(2).padStart(10), String(bytes).padStart(8));
 }
-console.log(`slowest median over HTTP: ${worst.toFixed(2)} ms; slowest median inside the service: ${worstServer.toFixed(2)} ms wall, ${worstCpu.toFixed(2)} ms processor (goal: under 20 ms); load average ${(await import('node:os')).loadavg()[0].toFixed(1)}`);
+console.log(`slowest median over HTTP: ${worst.toFixed(2)} ms; slowest median inside the service: ${worstServer.toFixed(2)} ms wall, ${worstCpu.toFixed(2)} ms processor (goal: under 20 ms); slowest first run inside the service: ${worstFirst.toFixed(2)} ms; load average ${(await import('node:os')).loadavg()[0].toFixed(1)}`);
