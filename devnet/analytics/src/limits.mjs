@@ -7,7 +7,8 @@ export const MAX_BODY_BYTES = 1 << 20;
 export const MAX_DEPTH = 10;
 /** Rows an answer may hold, counting each list field as `first` rows per parent row. */
 export const MAX_COST = 500_000;
-export const MAX_ALIASES = 2_000;
+/** Field selections per request: the block look-ups send up to 1,000 aliases with a few fields each. */
+export const MAX_FIELDS = 5_000;
 
 function argumentValue(node, variables) {
   if (!node) return undefined;
@@ -35,8 +36,8 @@ export function checkLimits(document, variables) {
       if (errors.length) return;
       if (sel.kind === Kind.FIELD) {
         fields++;
-        if (fields > MAX_ALIASES) {
-          errors.push(new GraphQLError(`Query selects more than ${MAX_ALIASES} fields`));
+        if (fields > MAX_FIELDS) {
+          errors.push(new GraphQLError(`Query selects more than ${MAX_FIELDS} fields`));
           return;
         }
         const firstArg = sel.arguments?.find((a) => a.name.value === 'first');

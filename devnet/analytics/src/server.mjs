@@ -76,7 +76,7 @@ function parsedDocument(schema, query) {
   }
   let document;
   try {
-    document = parse(query, { maxTokens: 50_000 });
+    document = parse(query, { maxTokens: 100_000 });
   } catch (err) {
     return [null, [err]];
   }
@@ -162,7 +162,12 @@ export function createHandler({ schemas, state, supplyOf, versionOf }) {
 
   return async (req, res) => {
     try {
-      const url = new URL(req.url ?? '/', 'http://127.0.0.1');
+      let url;
+      try {
+        url = new URL(req.url ?? '/', 'http://127.0.0.1');
+      } catch {
+        throw new HttpError(400, 'bad request path');
+      }
       const origin = `${req.socket.encrypted ? 'https' : 'http'}://${req.headers.host ?? '127.0.0.1'}`;
       if (req.method === 'OPTIONS') {
         res.writeHead(204, {
@@ -197,7 +202,12 @@ export function createHandler({ schemas, state, supplyOf, versionOf }) {
       }
       if (path.startsWith(PATHS.pairs) || path.startsWith(PATHS.tokenPairs)) {
         const tokenPath = path.startsWith(PATHS.tokenPairs);
-        const list = decodeURIComponent(path.slice((tokenPath ? PATHS.tokenPairs : PATHS.pairs).length)).toLowerCase().split(',');
+        let list;
+        try {
+          list = decodeURIComponent(path.slice((tokenPath ? PATHS.tokenPairs : PATHS.pairs).length)).toLowerCase().split(',');
+        } catch {
+          throw new HttpError(400, 'bad address list');
+        }
         if (list.length > MAX_PAIR_ADDRESSES || !list.every((a) => ADDRESS.test(a))) throw new HttpError(400, 'expected one or more addresses separated by commas');
         const { model } = state();
         if (tokenPath) return send(res, 200, await records(list.flatMap((t) => pairsOfToken(model, t)), origin));

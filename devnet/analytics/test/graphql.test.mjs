@@ -111,6 +111,14 @@ describe('blocks GraphQL', () => {
   for (let i = 0; i < 50; i++) list.add({ number: 21_000_000 + i, hash: `0x${(i + 1).toString(16).padStart(64, '0')}`, timestamp: 10_000 + i * 300, parentHash: `0x${i.toString(16).padStart(64, '0')}` });
   const schema = buildSchema({ entities: BLOCK_ENTITIES, source: () => ({ store: list, head: { number: 21_000_049 } }) });
 
+  it('answers a look-up batch of 1,000 timestamps in one request', () => {
+    const ts = Array.from({ length: 1000 }, (_, i) => 10_000 + i * 15);
+    const query = `{ ${ts.map((t) => `t${t}: blocks(first: 1, orderBy: timestamp, orderDirection: desc, where: { timestamp_gt: ${t}, timestamp_lt: ${t + 600} }) { number timestamp }`).join(' ')} }`;
+    const [status, body] = runGraphQL(schema, JSON.stringify({ query }));
+    assert.equal(status, 200, JSON.stringify(body.errors));
+    assert.equal(Object.keys(body.data).length, 1000);
+  });
+
   it('finds the newest block inside each ten-minute window, one alias per timestamp', () => {
     const ts = [10_000, 10_001, 10_299, 24_700, 24_800, 9_000];
     const query = `{ ${ts.map((t) => `t${t}: blocks(first: 1, orderBy: timestamp, orderDirection: desc, where: { timestamp_gt: ${t}, timestamp_lt: ${t + 600} }) { number }`).join(' ')} }`;

@@ -69,6 +69,7 @@ describe('HTTP front', () => {
       [() => post(PATHS.exchange, 'x'.repeat(MAX_BODY_BYTES + 1)), 413],
       [() => post(PATHS.exchange, '{"query": "{ pools { id } "}'), 400],
       [() => fetch(`${base}${PATHS.pairs}not-an-address`), 400],
+      [() => fetch(`${base}${PATHS.pairs}%E0%A4%A`), 400],
       [() => fetch(`${base}${PATHS.pairs}${Array(31).fill(ADDR.pool).join(',')}`), 400],
       [() => fetch(`${base}${PATHS.search}?q=${'a'.repeat(201)}`), 400],
       [() => fetch(`${base}/../../etc/passwd`), 404],
