@@ -60,8 +60,26 @@ const queries = [
 
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor((sorted.length * p) / 100))];
 console.log(`analytics bench: ${runs} runs per query, head blocks 1d=${blockOf.d1} 2d=${blockOf.d2} 1w=${blockOf.w1}; ${topPools.length} pools, ${topTokens.length} tokens`);
-console.log('query'.padEnd(34), 'median ms'.padStart(10), 'p95 ms'.padStart(8), 'server ms'.padStart(10), 'cpu ms'.padStart(8), 'first ms'.padStart(9), 'first cpu'.padStart(10), 'bytes'.padStart(8));
+console.log('query'.padEnd(34), 'median ms'.padStart(10), 'p95 ms'.padStart(8), 'server ms'.padStart(10), 'cpu ms'.padStart(8), 'first ms'.padStart(9), 'first cpu'.padStart(10), 'uncached'.padStart(9), 'unc. cpu'.padStart(9), 'bytes'.padStart(8));
 let worstFirst = 0;
+let worstUncached = 0;
+let worstUncachedCpu = 0;
+
+/** Service wall and processor time of a request that neither cache holds (a new comment makes the text new). */
+async function uncached(path, body, runs) {
+  const wall = [];
+  const cpu = [];
+  for (let i = 0; i < runs; i++) {
+    const res = await fetch(base + path, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ query: `{ ${body} }\n# ${Math.random()}` }) });
+    await res.text();
+    const timing = res.headers.get('server-timing') ?? '';
+    wall.push(Number(/exec;dur=([\d.]+)/.exec(timing)?.[1] ?? NaN));
+    cpu.push(Number(/cpu;dur=([\d.]+)/.exec(timing)?.[1] ?? NaN));
+  }
+  wall.sort((a, b) => a - b);
+  cpu.sort((a, b) => a - b);
+  return [percentile(wall, 50), percentile(cpu, 50)];
+}
 let worst = 0;
 let worstServer = 0;
 let worstCpu = 0;
@@ -87,9 +105,12 @@ for (const [name, path, body] of queries) {
   server.sort((a, b) => a - b);
   cpu.sort((a, b) => a - b);
   worstCpu = Math.max(worstCpu, percentile(cpu, 50));
+  const [uncachedWall, uncachedCpu] = await uncached(path, body, Math.max(5, Math.floor(runs / 3)));
+  worstUncached = Math.max(worstUncached, uncachedWall);
+  worstUncachedCpu = Math.max(worstUncachedCpu, uncachedCpu);
   const median = percentile(times, 50);
   worst = Math.max(worst, median);
   worstServer = Math.max(worstServer, percentile(server, 50));
-  console.log(name.padEnd(34), median.toFixed(2).padStart(10), percentile(times, 95).toFixed(2).padStart(8), percentile(server, 50).toFixed(2).padStart(10), percentile(cpu, 50).toFixed(2).padStart(8), firstServer.toFixed(2).padStart(9), firstCpu.toFixed(2).padStart(10), String(bytes).padStart(8));
+  console.log(name.padEnd(34), median.toFixed(2).padStart(10), percentile(times, 95).toFixed(2).padStart(8), percentile(server, 50).toFixed(2).padStart(10), percentile(cpu, 50).toFixed(2).padStart(8), firstServer.toFixed(2).padStart(9), firstCpu.toFixed(2).padStart(10), uncachedWall.toFixed(2).padStart(9), uncachedCpu.toFixed(2).padStart(9), String(bytes).padStart(8));
 }
-console.log(`slowest median over HTTP: ${worst.toFixed(2)} ms; slowest median inside the service: ${worstServer.toFixed(2)} ms wall, ${worstCpu.toFixed(2)} ms processor (goal: under 20 ms); slowest first run inside the service: ${worstFirst.toFixed(2)} ms; load average ${(await import('node:os')).loadavg()[0].toFixed(1)}`);
+console.log(`slowest median over HTTP: ${worst.toFixed(2)} ms; slowest median inside the service: ${worstServer.toFixed(2)} ms wall, ${worstCpu.toFixed(2)} ms processor (goal: under 20 ms); slowest first run inside the service: ${worstFirst.toFixed(2)} ms; slowest uncached median inside the service: ${worstUncached.toFixed(2)} ms wall, ${worstUncachedCpu.toFixed(2)} ms processor; load average ${(await import('node:os')).loadavg()[0].toFixed(1)}`);

@@ -6,8 +6,12 @@
 // origins once everything up to the chain's head is indexed.
 import fs from 'node:fs';
 import { parseArgs } from 'node:util';
-import { startService } from './service.mjs';
 import { makeCertificate } from './tls.mjs';
+
+// The query library skips its development-time type checks (a tenth of a
+// query's time) only when told so before it loads.
+process.env.NODE_ENV ??= 'production';
+const { startService } = await import('./service.mjs');
 
 function port(text, name) {
   if (text === undefined) return 0;
