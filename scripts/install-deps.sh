@@ -18,7 +18,7 @@ if ((${#pkgs[@]})); then
   fi
 fi
 export NEXT_TELEMETRY_DISABLED=1
-for dir in web devnet e2e web/launch/contract; do
+for dir in web devnet devnet/analytics e2e web/launch/contract; do
   [[ -f "$dir/package-lock.json" ]] || continue
   # Skip when node_modules was installed from this very lock file.
   want="$(sha256sum "$dir/package-lock.json" | cut -d' ' -f1)"

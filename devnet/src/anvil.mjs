@@ -47,7 +47,7 @@ async function rpcAnswers(url) {
  * Starts anvil on 127.0.0.1:port with chain id 369 and returns
  * { url, wsUrl, port, logFile, stop() } once it answers JSON-RPC.
  */
-export async function startAnvil({ port, timeoutMs = 20000 } = {}) {
+export async function startAnvil({ port, timeoutMs = 20000, extraArgs = [] } = {}) {
   if (!fs.existsSync(anvilBinary)) {
     throw new Error(`anvil not found at ${anvilBinary}: run npm ci in devnet/`);
   }
@@ -65,6 +65,7 @@ export async function startAnvil({ port, timeoutMs = 20000 } = {}) {
       '--mnemonic', DEVNET_MNEMONIC,
       '--accounts', String(ACCOUNT_COUNT),
       '--balance', String(NATIVE_BALANCE_PLS),
+      ...extraArgs,
     ],
     { stdio: ['ignore', log, log] },
   );

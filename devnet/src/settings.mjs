@@ -2,6 +2,7 @@
 // local node, the deployed addresses and the seed laid over them.
 import { getAddress } from 'viem';
 import { TOKENS } from './tokens.mjs';
+import { serviceEndpoints } from '../analytics/src/paths.mjs';
 
 const isPlainObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 
@@ -59,4 +60,19 @@ export function buildSettings({ production, rpcHttp, rpcWebSocket, deployment, s
     },
   };
   return checksumAddresses(deepMerge(production, override));
+}
+
+/**
+ * The settings with the analytics endpoints (subgraphs, blocks, pair data)
+ * pointed at the devnet's analytics service at `origin`, which the site's
+ * policy then lets it reach like the node.
+ */
+export function withAnalyticsService(settings, origin) {
+  const source = originOf(origin);
+  const sources = settings.csp?.extraConnectSources ?? [];
+  return {
+    ...settings,
+    services: { ...settings.services, ...serviceEndpoints(source) },
+    csp: { ...settings.csp, extraConnectSources: sources.includes(source) ? sources : [...sources, source] },
+  };
 }

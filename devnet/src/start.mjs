@@ -11,6 +11,9 @@ import { parseArgs } from 'node:util';
 import { findFreePort, parsePort, startAnvil } from './anvil.mjs';
 import { defaultSettingsPath } from './paths.mjs';
 import { deployAndSeed } from './bootstrap.mjs';
+import { withAnalyticsService } from './settings.mjs';
+import { TOKENS } from './tokens.mjs';
+import { analyticsPlan, ensureInstalled, startAnalytics } from '../analytics/src/launch.mjs';
 
 const DEFAULT_PORT = 8545;
 
@@ -56,11 +59,14 @@ async function main() {
   const port = await choosePort(cli);
   const settingsPath = path.resolve(cli.settings ?? process.env.DEVNET_SETTINGS_OUT ?? defaultSettingsPath);
   const started = performance.now();
-  const node = await startAnvil({ port });
+  const analytics = analyticsPlan(process.env);
+  const node = await startAnvil({ port, extraArgs: analytics.anvilArgs });
+  let service = null;
   let stopping = false;
   const stop = async (code) => {
     if (stopping) return;
     stopping = true;
+    await service?.stop();
     await node.stop();
     // Test runs use a new port each time; keep their logs only when they failed.
     if (cli.exec && code === 0) fs.rmSync(node.logFile, { force: true });
@@ -76,9 +82,23 @@ async function main() {
   });
   try {
     const seedStart = performance.now();
-    const settings = await deployAndSeed(node);
+    let settings = await deployAndSeed(node);
     const seconds = (ms) => (ms / 1000).toFixed(2);
+    if (analytics.enabled) {
+      // Opt-in: past trading, then the analytics service beside the chain.
+      ensureInstalled();
+      if (analytics.historyDays > 0) {
+        const { layDownHistory } = await import('../analytics/src/history.mjs');
+        const prices = Object.fromEntries(TOKENS.map((t) => [t.key, Number(t.usd)]));
+        const laid = await layDownHistory({ rpcUrl: node.url, settings, prices });
+        console.log(`devnet: ${analytics.historyDays} days of past trading laid down (${laid.trades} trades, ${laid.blocks} blocks)`);
+      }
+      analytics.httpPort ||= await findFreePort();
+      analytics.httpsPort ||= await findFreePort();
+      settings = withAnalyticsService(settings, `http://127.0.0.1:${analytics.httpPort}`);
+    }
     writeFileAtomic(settingsPath, `${JSON.stringify(settings, null, 2)}\n`);
+    if (analytics.enabled) service = await startAnalytics({ rpcUrl: node.url, settingsPath, httpPort: analytics.httpPort, httpsPort: analytics.httpsPort });
     console.log(`devnet: chain 369 at ${node.url} (anvil pid ${node.pid}, log ${node.logFile})`);
     console.log(`devnet: deployed and seeded in ${seconds(performance.now() - seedStart)} s (${seconds(performance.now() - started)} s with node start)`);
     console.log(`devnet: settings written to ${settingsPath}`);
@@ -88,6 +108,7 @@ async function main() {
   }
   if (cli.exec) {
     const env = { ...process.env, DEVNET_RPC_URL: node.url, DEVNET_SETTINGS: settingsPath, DEPLOYMENT: 'devnet' };
+    if (service) Object.assign(env, { DEVNET_ANALYTICS_URL: service.httpOrigin, DEVNET_ANALYTICS_HTTPS_URL: service.httpsOrigin, DEVNET_ANALYTICS_CERT: service.certFile });
     const code = await runCommand(cli.command, env);
     await stop(code);
   } else {

@@ -1,0 +1,58 @@
+// The chain's blocks with their timestamps, in number order. A block a
+// second makes this list long, so time and number filters are answered by
+// binary search instead of a scan.
+
+export class BlockList {
+  constructor() {
+    this.blocks = [];
+  }
+
+  add({ number, hash, timestamp, parentHash }) {
+    const last = this.blocks[this.blocks.length - 1];
+    if (last && number <= Number(last.number)) return;
+    this.blocks.push({ id: hash.toLowerCase(), number: BigInt(number), timestamp: BigInt(timestamp), parentHash: parentHash.toLowerCase() });
+  }
+
+  get head() {
+    return this.blocks[this.blocks.length - 1];
+  }
+
+  /** Index of the first block whose `field` is >= value (field grows with the number). */
+  lowerBound(field, value) {
+    let lo = 0;
+    let hi = this.blocks.length;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      if (this.blocks[mid][field] < value) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
+  }
+
+  /** The blocks a filter can match, narrowed by its number and timestamp bounds; never later than `block`. */
+  candidates(type, where, block) {
+    let from = 0;
+    let to = this.blocks.length;
+    if (block !== undefined) to = Math.min(to, this.lowerBound('number', BigInt(block) + 1n));
+    for (const field of ['number', 'timestamp']) {
+      const bound = (op) => (where?.[`${field}_${op}`] === undefined || where[`${field}_${op}`] === null ? null : BigInt(where[`${field}_${op}`]));
+      const gt = bound('gt');
+      const gte = bound('gte');
+      const lt = bound('lt');
+      const lte = bound('lte');
+      if (gt !== null) from = Math.max(from, this.lowerBound(field, gt + 1n));
+      if (gte !== null) from = Math.max(from, this.lowerBound(field, gte));
+      if (lt !== null) to = Math.min(to, this.lowerBound(field, lt));
+      if (lte !== null) to = Math.min(to, this.lowerBound(field, lte + 1n));
+    }
+    return from < to ? this.blocks.slice(from, to) : [];
+  }
+
+  getAt(type, id) {
+    return this.blocks.find((b) => b.id === id);
+  }
+
+  all() {
+    return this.blocks;
+  }
+}
