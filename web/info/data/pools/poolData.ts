@@ -10,30 +10,10 @@ export interface PoolToken {
   derivedETH: number
 }
 
-export interface PoolData {
-  address: string
-  /** Hundredths of a basis point. */
-  feeTier: number
-  liquidity: string
-  sqrtPrice: string
-  tick: number
-  token0: PoolToken
-  token1: PoolToken
-  token0Price: number
-  token1Price: number
-  volumeUSD: number
-  volumeUSDChange: number
-  volumeUSDWeek: number
-  tvlUSD: number
-  tvlUSDChange: number
-  tvlToken0: number
-  tvlToken1: number
-  feeUSD: number
-}
-
 /** One pool as the indexer sends it, numbers parsed. */
 export interface PoolFields {
   id: string
+  /** Hundredths of a basis point. */
   feeTier: number
   liquidity: string
   sqrtPrice: string
@@ -51,6 +31,18 @@ export interface PoolFields {
   totalValueLockedUSD: number
   feesUSD: number
   protocolFeesUSD: number
+}
+
+export interface PoolData extends Pick<PoolFields, 'feeTier' | 'liquidity' | 'sqrtPrice' | 'tick' | 'token0' | 'token1' | 'token0Price' | 'token1Price'> {
+  address: string
+  volumeUSD: number
+  volumeUSDChange: number
+  volumeUSDWeek: number
+  tvlUSD: number
+  tvlUSDChange: number
+  tvlToken0: number
+  tvlToken1: number
+  feeUSD: number
 }
 
 const bigText = (value: unknown, what: string): string => bigInteger(value, what).toString()

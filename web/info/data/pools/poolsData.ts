@@ -1,5 +1,6 @@
 import { getDeltaTimestamps } from '../blocks/deltaTimestamps'
 import { fetchPastBlocks } from '../blocks/pastBlocks'
+import { combineStates, readAtBlocks } from '../blocks/pastStates'
 import { fetchNativePriceFallback } from '../dexscreener/nativePrice'
 import { decimal, list, record } from '../graphql/answer'
 import { gqlAddressList, gqlBlockArgument } from '../graphql/literals'
@@ -55,21 +56,17 @@ export async function fetchPoolsData(source: InfoSource, addresses: readonly str
   try {
     const [oneDayTs, twoDayTs, weekTs] = getDeltaTimestamps(nowSeconds(source))
     const blocks = await fetchPastBlocks(source, [oneDayTs, twoDayTs, weekTs])
-    const read = async (block: number | undefined): Promise<[Map<string, PoolFields>, number]> => {
+    const read = async (block: number | undefined) => {
       const data = await subgraphQuery(source, poolsQuery(addresses, block))
-      return [parsePoolList(source, data.pools), bundlePrice(data)]
+      return { pools: parsePoolList(source, data.pools), bundle: bundlePrice(data) }
     }
-    const none = (): Promise<[Map<string, PoolFields>, number]> => Promise.resolve([new Map(), 0])
-    const [[now, bundleNow], [oneDay], [twoDay], [week]] = await Promise.all([
-      read(undefined),
-      ...blocks.map((b) => (b === undefined ? none() : read(b))),
-    ])
+    const states = await readAtBlocks(read, blocks, { pools: new Map<string, PoolFields>(), bundle: 0 })
+    const bundleNow = states[0].bundle
     const nativePrice = bundleNow !== 0 ? bundleNow : await fetchNativePriceFallback(source)
-    const result: Record<string, PoolData> = {}
-    for (const [poolAddress, current] of now) {
-      result[poolAddress] = computePoolData(current, nativePrice, oneDay.get(poolAddress), twoDay.get(poolAddress), week.get(poolAddress))
-    }
-    return result
+    return combineStates(
+      states.map((s) => s.pools),
+      (current, oneDay, twoDay, oneWeek) => computePoolData(current, nativePrice, oneDay, twoDay, oneWeek),
+    )
   } catch (error) {
     logFailure(source, 'Failed to fetch pool data', error)
     return undefined

@@ -61,11 +61,17 @@ export function candidates(groups: readonly string[][], hidden: (address: string
 const contains = (haystack: string, needle: string) => haystack.toLowerCase().includes(needle.toLowerCase())
 
 /** By address when the text starts with "0x", else by symbol or name; always ignoring case. */
-export function filterSearchResults(text: string, tokens: readonly TokenData[], pools: readonly PoolData[]): Pick<SearchResult, 'tokens' | 'pools'> {
+type Named = { name: string; symbol: string }
+
+export function filterSearchResults<T extends Named & { address: string }, P extends { address: string; token0: Named; token1: Named }>(
+  text: string,
+  tokens: readonly T[],
+  pools: readonly P[],
+): { tokens: T[]; pools: P[] } {
   if (text.startsWith('0x')) {
     return { tokens: tokens.filter((t) => contains(t.address, text)), pools: pools.filter((p) => contains(p.address, text)) }
   }
-  const tokenMatches = (t: { name: string; symbol: string }) => contains(t.symbol, text) || contains(t.name, text)
+  const tokenMatches = (t: Named) => contains(t.symbol, text) || contains(t.name, text)
   return { tokens: tokens.filter(tokenMatches), pools: pools.filter((p) => tokenMatches(p.token0) || tokenMatches(p.token1)) }
 }
 

@@ -1,5 +1,6 @@
 import { getDeltaTimestamps } from '../blocks/deltaTimestamps'
 import { fetchPastBlocks } from '../blocks/pastBlocks'
+import { combineStates, readAtBlocks } from '../blocks/pastStates'
 import { TOP_LIST_SIZE } from '../constants'
 import { address, list, record } from '../graphql/answer'
 import { gqlAddressList, gqlBlockArgument } from '../graphql/literals'
@@ -37,17 +38,8 @@ export async function fetchTokensData(source: InfoSource, addresses: readonly st
     const [oneDayTs, twoDayTs, weekTs] = getDeltaTimestamps(nowSeconds(source))
     const blocks = await fetchPastBlocks(source, [oneDayTs, twoDayTs, weekTs])
     const read = async (block: number | undefined) => parseTokenList(source, (await subgraphQuery(source, tokensQuery(addresses, block))).tokens)
-    const none = async () => new Map<string, TokenFields>()
-    const [prices, now, oneDay, twoDay, week] = await Promise.all([
-      fetchNativePrices(source, blocks),
-      read(undefined),
-      ...blocks.map((b) => (b === undefined ? none() : read(b))),
-    ])
-    const result: Record<string, TokenData> = {}
-    for (const [tokenAddress, current] of now) {
-      result[tokenAddress] = computeTokenData(current, prices, oneDay.get(tokenAddress), twoDay.get(tokenAddress), week.get(tokenAddress))
-    }
-    return result
+    const [prices, states] = await Promise.all([fetchNativePrices(source, blocks), readAtBlocks(read, blocks, new Map<string, TokenFields>())])
+    return combineStates(states, (current, oneDay, twoDay, oneWeek) => computeTokenData(current, prices, oneDay, twoDay, oneWeek))
   } catch (error) {
     logFailure(source, 'Failed to fetch token data', error)
     return undefined

@@ -2,24 +2,15 @@ import { list } from '../graphql/answer'
 import { gqlAddress } from '../graphql/literals'
 import { subgraphQuery } from '../graphql/subgraph'
 import { logFailure, type InfoSource } from '../source'
+import { EVENT_AMOUNTS, EVENT_TOKENS } from './eventFields'
 import { parseEvent, TransactionType, type Transaction } from './transaction'
 
 const POOL_EVENT_FIELDS = `timestamp
     transaction {
       id
     }
-    token0 {
-      id
-      symbol
-    }
-    token1 {
-      id
-      symbol
-    }
-    origin
-    amount0
-    amount1
-    amountUSD`
+    ${EVENT_TOKENS}
+    ${EVENT_AMOUNTS}`
 
 export const poolTransactionsQuery = (pool: string): string => {
   const where = `where: { pool: ${gqlAddress(pool)} }`

@@ -1,20 +1,11 @@
 import { integer, list, id, record } from '../graphql/answer'
 import { subgraphQuery } from '../graphql/subgraph'
 import { logFailure, type InfoSource } from '../source'
+import { EVENT_AMOUNTS, EVENT_TOKENS } from './eventFields'
 import { parseEvent, TransactionType, type Transaction } from './transaction'
 
-const EVENT_FIELDS = `token0 {
-        id
-        symbol
-      }
-      token1 {
-        id
-        symbol
-      }
-      origin
-      amount0
-      amount1
-      amountUSD`
+const EVENT_FIELDS = `${EVENT_TOKENS}
+      ${EVENT_AMOUNTS}`
 
 export const PROTOCOL_TRANSACTIONS_QUERY = `query transactions {
   transactions(first: 500, orderBy: timestamp, orderDirection: desc) {

@@ -1,6 +1,7 @@
 import { gqlAddress } from '../graphql/literals'
 import { subgraphQuery } from '../graphql/subgraph'
 import { logFailure, type InfoSource } from '../source'
+import { EVENT_AMOUNTS, EVENT_TOKENS } from './eventFields'
 import { parseEventLists } from './poolTransactions'
 import { TransactionType, type Transaction } from './transaction'
 
@@ -9,19 +10,9 @@ const TOKEN_EVENT_FIELDS = `timestamp
       id
     }
     pool {
-      token0 {
-        id
-        symbol
-      }
-      token1 {
-        id
-        symbol
-      }
+      ${EVENT_TOKENS}
     }
-    origin
-    amount0
-    amount1
-    amountUSD`
+    ${EVENT_AMOUNTS}`
 
 const SETS: [string, string, TransactionType, 'token0' | 'token1'][] = [
   ['mintsAs0', 'mints', TransactionType.MINT, 'token0'],
