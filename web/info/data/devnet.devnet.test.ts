@@ -32,7 +32,7 @@ describe.skipIf(!enabled)('info data against the devnet analytics service', () =
     const settings = JSON.parse(readFileSync(settingsFile!, 'utf8'))
     logged = []
     source = {
-      fetch: (url, init) => fetch(url, init),
+      fetch,
       subgraphUrl: settings.services.subgraphV3,
       blocksSubgraphUrl: settings.services.subgraphBlocks,
       dexScreenerApi: settings.services.dexScreenerApi,

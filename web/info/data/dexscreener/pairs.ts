@@ -1,4 +1,4 @@
-import { DEXSCREENER_SEARCH_PATH, INFO_CHAIN_ID } from '../constants'
+import { DEXSCREENER_PAIRS_PATH, DEXSCREENER_SEARCH_PATH, INFO_CHAIN_ID } from '../constants'
 import { logFailure, timeoutOf, type InfoSource } from '../source'
 import { raceTimeout } from '../graphql/request'
 
@@ -24,6 +24,12 @@ export const dexScreenerSearchUrl = (api: string, text?: string): string =>
 
 const isObject = (value: unknown): value is Record<string, unknown> => value !== null && typeof value === 'object' && !Array.isArray(value)
 
+/** The pair path of one pair (or token) address; the address is checked so it cannot change the path. */
+export function dexScreenerPairUrl(api: string, address: string): string {
+  if (!/^0x[0-9a-fA-F]{40}$/.test(address)) throw new Error(`Not an address: ${address.slice(0, 50)}`)
+  return `${api.replace(/\/+$/, '')}${DEXSCREENER_PAIRS_PATH}${address}`
+}
+
 /** The exchange's own pairs on chain 369 out of a search answer. */
 export function velkorPairsOf(answer: unknown): DexScreenerPair[] {
   if (!isObject(answer) || !Array.isArray(answer.pairs)) return []
@@ -36,6 +42,7 @@ export function velkorPairsOf(answer: unknown): DexScreenerPair[] {
 /** Searches the pair statistics (for "velkor" without a text); any failure gives an empty list. */
 export async function fetchVelkorPairs(source: InfoSource, text?: string): Promise<DexScreenerPair[]> {
   try {
+    if (!source.dexScreenerApi) throw new Error('No pair-statistics endpoint is set')
     const response = await raceTimeout(source.fetch(dexScreenerSearchUrl(source.dexScreenerApi, text)), timeoutOf(source))
     if (!response.ok) throw new Error(`API error: ${response.status}`)
     return velkorPairsOf(await response.json())

@@ -21,6 +21,8 @@ export function raceTimeout<T>(request: Promise<T>, timeoutMs: number): Promise<
 
 /** Posts one GraphQL document and gives its `data` object; an HTTP failure or a GraphQL error throws. */
 export async function graphqlRequest(fetchFn: FetchFunction, url: string, query: string): Promise<Record<string, unknown>> {
+  // an empty endpoint would post to the page's own address
+  if (!url) throw new GraphQLRequestError('No GraphQL endpoint is set')
   const response = await fetchFn(url, {
     method: 'POST',
     headers: { 'content-type': 'application/json', accept: 'application/json' },
