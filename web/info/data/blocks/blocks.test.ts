@@ -12,7 +12,7 @@ describe('getDeltaTimestamps', () => {
 })
 
 describe('getBlocksFromTimestamps', () => {
-  it('asks the blocks endpoint for the first block in the ten minutes after each timestamp', async () => {
+  it('asks the blocks endpoint for the latest block in the ten minutes after each timestamp', async () => {
     const fetch = fakeFetch(({ query }) => blocksAnswer(query!, (t) => t / 100))
     await getBlocksFromTimestamps(testSource(fetch), [1700000000])
     expect(fetch.requests).toEqual([

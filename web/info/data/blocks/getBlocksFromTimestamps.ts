@@ -9,7 +9,7 @@ export interface Block {
   number: number
 }
 
-/** A block is looked for in the ten minutes after each timestamp. */
+/** A timestamp maps to the latest block in the ten minutes after it. */
 const LOOKUP_SPAN_SECONDS = 600
 
 export const blockSubquery = (timestamp: number): string =>
