@@ -10,6 +10,7 @@ import { fetchProtocolChartData } from './protocol/protocolChart'
 import { fetchProtocolData } from './protocol/protocolData'
 import { fetchSearchData } from './search/searchData'
 import type { InfoSource } from './source'
+import { infoSourceFromDeployment } from './fromDeployment'
 import { fetchTokenPriceData } from './tokens/tokenPriceData'
 import { fetchTokenData, fetchTopTokensData } from './tokens/tokensData'
 import { fetchPoolTransactions } from './transactions/poolTransactions'
@@ -31,15 +32,9 @@ describe.skipIf(!enabled)('info data against the devnet analytics service', () =
   beforeAll(async () => {
     const settings = JSON.parse(readFileSync(settingsFile!, 'utf8'))
     logged = []
-    source = {
-      fetch,
-      subgraphUrl: settings.services.subgraphV3,
-      blocksSubgraphUrl: settings.services.subgraphBlocks,
-      dexScreenerApi: settings.services.dexScreenerApi,
-      wrappedNativeAddress: settings.contracts.wrappedNative,
-      usdcAddress: settings.tokens.usdc.address,
+    source = infoSourceFromDeployment(settings, fetch, {
       log: (message, error) => logged.push(`${message} ${error instanceof Error ? error.message : ''}`),
-    }
+    })
     topPools = (await fetchTopPoolsData(source))!
     topTokens = (await fetchTopTokensData(source))!
   })

@@ -5,6 +5,7 @@ export default defineConfig({
   root: new URL('../..', import.meta.url).pathname,
   test: {
     include: ['info/**/*.devnet.test.ts'],
+    benchmark: { include: ['info/**/*.bench.ts'] },
     environment: 'node',
     testTimeout: 60_000,
     hookTimeout: 120_000,
