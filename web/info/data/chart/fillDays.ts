@@ -8,9 +8,10 @@ const dayNumber = (date: number) => Math.round(date / ONE_DAY_SECONDS)
  * volume and the last known locked value. Gives the days sorted by date.
  */
 export function fillMissingDays<T extends { date: number }>(entries: readonly T[], nowSeconds: number, emptyDay: (date: number, previous: T) => T): T[] {
+  const sorted = [...entries].sort((a, b) => a.date - b.date)
   const byDay = new Map<number, T>()
-  for (const entry of entries) byDay.set(dayNumber(entry.date), entry)
-  const first = entries[0]
+  for (const entry of sorted) byDay.set(dayNumber(entry.date), entry)
+  const first = sorted[0]
   if (first) {
     let previous = first
     for (let date = first.date; date < nowSeconds - ONE_DAY_SECONDS; ) {

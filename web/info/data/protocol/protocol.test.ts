@@ -74,7 +74,8 @@ describe('protocol chart', () => {
       { date: day0, volumeUSD: 5, tvlUSD: 100 },
       { date: day0 + 2 * DAY, volumeUSD: 7, tvlUSD: 120 },
     ]
-    expect(fillProtocolDays(days, day0 + 4 * DAY + 10)).toEqual([
+    // pages may come back in any order
+    expect(fillProtocolDays([...days].reverse(), day0 + 4 * DAY + 10)).toEqual([
       { date: day0, volumeUSD: 5, tvlUSD: 100 },
       { date: day0 + DAY, volumeUSD: 0, tvlUSD: 100 },
       { date: day0 + 2 * DAY, volumeUSD: 7, tvlUSD: 120 },
