@@ -1,0 +1,7 @@
+import { timeoutOf, type InfoSource } from '../source'
+import { graphqlRequest, raceTimeout } from './request'
+
+/** One request to the exchange subgraph, held to the same time-out as the batched look-ups. */
+export function subgraphQuery(source: InfoSource, query: string): Promise<Record<string, unknown>> {
+  return raceTimeout(graphqlRequest(source.fetch, source.subgraphUrl, query), timeoutOf(source))
+}
