@@ -20,9 +20,12 @@ import type { TokenData } from './tokens/tokenData'
 
 // Runs only under info/scripts/test.sh, which starts a devnet with its analytics service.
 const settingsFile = process.env.DEVNET_SETTINGS
-const enabled = Boolean(process.env.DEVNET_ANALYTICS_URL && settingsFile)
+if (!process.env.DEVNET_ANALYTICS_URL || !settingsFile) {
+  // A run without the service must fail, not pass by checking nothing.
+  throw new Error('run through info/scripts/test.sh: it starts the devnet with its analytics service')
+}
 
-describe.skipIf(!enabled)('info data against the devnet analytics service', () => {
+describe('info data against the devnet analytics service', () => {
   let source: InfoSource
   let logged: string[]
   let topPools: PoolData[]
