@@ -249,7 +249,7 @@ describe('menu controls', () => {
       // The bar slides away and back: wait for where its move ends.
       const barShown = (shown) =>
         page.waitForFunction(
-          (s) => Math.round(document.querySelector('nav[aria-label="main menu"]').getBoundingClientRect().bottom) > 0 === s,
+          (s) => (Math.round(document.querySelector('nav[aria-label="main menu"]').getBoundingClientRect().bottom) > 0) === s,
           shown,
           { timeout: 5000 },
         )
