@@ -40,6 +40,7 @@ missing() {
   return 1
 }
 
+unset PRODUCTION_SITE_DIR
 shared_site="$root/build/test-site/production"
 build_shared_site() {
   DEPLOYMENT=production bash web/scripts/build-site.sh || return 1
