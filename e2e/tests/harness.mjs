@@ -81,8 +81,20 @@ export async function startBrowser() {
 // The tag-manager library is refused by the server's script policy by design
 // (no outside origin may supply scripts); every other violation is a fault.
 export function isUnexpectedCspViolation(text, tagManagerOrigin) {
-  if (!/Content Security Policy/i.test(text)) return false
-  return !(text.includes(`${tagManagerOrigin}/gtm.js`) && text.includes('script-src'))
+  return /Content Security Policy/i.test(text) && !isTagManagerRefusal(text, tagManagerOrigin)
+}
+
+export function isTagManagerRefusal(text, tagManagerOrigin) {
+  return /Content Security Policy/i.test(text) && text.includes(`${tagManagerOrigin}/gtm.js`) && text.includes('script-src')
+}
+
+/** The promise's value, or a failure naming what did not happen in time. */
+export function within(promise, what, timeoutMs = 15000) {
+  let timer
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`${what}: not within ${timeoutMs} ms`)), timeoutMs)
+  })
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer))
 }
 
 /** A page that records uncaught errors and console messages. */
@@ -92,4 +104,41 @@ export async function openPage(context) {
   page.on('pageerror', (error) => problems.errors.push(String(error)))
   page.on('console', (msg) => problems.console.push({ type: msg.type(), text: msg.text() }))
   return { page, problems }
+}
+
+/**
+ * Records the title of every toast the page shows from now on (also those
+ * gone again by the time the test looks); returns a reader of the list.
+ */
+export async function recordToasts(page) {
+  await page.evaluate(() => {
+    const titles = (window.__toastTitles = [])
+    const title = (alert) => (alert.querySelector('strong') ?? alert).textContent
+    new MutationObserver((records) => {
+      for (const record of records) {
+        for (const node of record.addedNodes) {
+          if (!(node instanceof Element)) continue
+          if (node.matches('[role=alert]')) titles.push(title(node))
+          for (const alert of node.querySelectorAll('[role=alert]')) titles.push(title(alert))
+        }
+      }
+    }).observe(document.body, { childList: true, subtree: true })
+  })
+  return () => page.evaluate(() => window.__toastTitles)
+}
+
+/**
+ * Resolves once the page has handled the messages posted before this call.
+ * React schedules its renders as posted messages, so an update made by then
+ * has been committed to the page.
+ */
+export function pageRendered(page) {
+  return page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const channel = new MessageChannel()
+        channel.port1.onmessage = () => resolve()
+        channel.port2.postMessage(null)
+      }),
+  )
 }

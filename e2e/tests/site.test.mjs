@@ -2,12 +2,24 @@ import assert from 'node:assert/strict'
 import { readFileSync } from 'node:fs'
 import path from 'node:path'
 import { after, before, describe, test } from 'node:test'
-import { isUnexpectedCspViolation, openPage, repoRoot, startBrowser, startServer } from './harness.mjs'
+import {
+  isTagManagerRefusal,
+  isUnexpectedCspViolation,
+  openPage,
+  pageRendered,
+  recordToasts,
+  repoRoot,
+  startBrowser,
+  startServer,
+  within,
+} from './harness.mjs'
 
 const deployment = JSON.parse(
   readFileSync(path.join(repoRoot, 'config', 'deployments', `${process.env.DEPLOYMENT || 'production'}.json`), 'utf8'),
 )
 const tagManagerOrigin = deployment.csp.tagManagerOrigin
+// The shell writes the tag-manager loader only for a well-formed container id.
+const tagManagerLoads = /^GTM-[A-Z0-9]{7}$/.test(deployment.site.tagManagerId ?? '')
 
 // [address, title once the application has rendered]
 const ROUTES = [
@@ -77,6 +89,25 @@ const appRendered = (page) =>
     { timeout: 15000 },
   )
 
+/**
+ * The page's start-up ends with its after-interactive scripts: the drawing
+ * library makes the background canvas and the tag manager's script is
+ * refused. Errors and policy violations of the start-up have come by then.
+ */
+async function startedUp(page, problems) {
+  await page.waitForSelector('canvas', { state: 'attached', timeout: 15000 })
+  if (!tagManagerLoads) return
+  await within(
+    new Promise((resolve) => {
+      const refused = (text) => isTagManagerRefusal(text, tagManagerOrigin)
+      if (problems.console.some((m) => refused(m.text))) return resolve()
+      const listener = (msg) => refused(msg.text()) && (page.off('console', listener), resolve())
+      page.on('console', listener)
+    }),
+    'the tag manager refused',
+  )
+}
+
 describe('page loads', () => {
   test('every route loads with its title, no uncaught error and no policy violation', async () => {
     await withPage(async (page, problems) => {
@@ -88,7 +119,7 @@ describe('page loads', () => {
         await appRendered(page)
         await page.waitForFunction((t) => document.title === t, title, { timeout: 5000 }).catch(() => undefined)
         assert.equal(await page.title(), title, address)
-        await page.waitForTimeout(100)
+        await startedUp(page, problems)
         assert.deepEqual(problems.errors, [], `${address}: uncaught errors`)
         const violations = problems.console.filter((m) => isUnexpectedCspViolation(m.text, tagManagerOrigin))
         assert.deepEqual(violations, [], `${address}: policy violations`)
@@ -177,9 +208,11 @@ describe('frame', () => {
 describe('quote workers', () => {
   test('two quote workers start with the application', async () => {
     await withPage(async (page, problems) => {
+      const started = []
+      const two = new Promise((resolve) => page.on('worker', (w) => started.push(w) === 2 && resolve()))
       await page.goto(`${server.base}/earn/`)
       await appRendered(page)
-      for (let i = 0; i < 50 && page.workers().length < 2; i++) await page.waitForTimeout(100)
+      await within(two, 'two quote workers')
       const urls = page.workers().map((w) => w.url())
       assert.equal(urls.length, 2, urls.join(' '))
       for (const url of urls) assert.match(url, /\/_next\/static\/chunks\/quote-worker\.[0-9a-f]{16}\.js$/)
@@ -213,15 +246,19 @@ describe('menu controls', () => {
         filler.style.height = '5000px'
         document.getElementById('__next').appendChild(filler)
       })
-      const barTop = () => page.$eval('nav[aria-label="main menu"]', (n) => Math.round(n.getBoundingClientRect().bottom))
+      // The bar slides away and back: wait for where its move ends.
+      const barShown = (shown) =>
+        page.waitForFunction(
+          (s) => (Math.round(document.querySelector('nav[aria-label="main menu"]').getBoundingClientRect().bottom) > 0) === s,
+          shown,
+          { timeout: 5000 },
+        )
       await page.mouse.wheel(0, 800)
       await page.waitForFunction(() => window.scrollY >= 700)
-      await page.waitForTimeout(700)
-      assert.ok((await barTop()) <= 0, 'bar hidden after scrolling down')
+      await barShown(false)
       await page.waitForSelector('[aria-label="Scroll to top"]')
       await page.mouse.wheel(0, -200)
-      await page.waitForTimeout(700)
-      assert.ok((await barTop()) > 0, 'bar shown after scrolling up')
+      await barShown(true)
       await page.click('[aria-label="Scroll to top"]')
       await page.waitForFunction(() => window.scrollY === 0)
     }, { viewport: { width: 1280, height: 800 } })
@@ -261,13 +298,30 @@ describe('menu controls', () => {
 
   test('connecting without a browser wallet shows one toast however often it is tried', async () => {
     await withPage(async (page) => {
+      await page.addInitScript(() => {
+        // No wallet, but each look for one is counted.
+        let wallet
+        let lookups = 0
+        Object.defineProperty(window, 'ethereum', {
+          configurable: true,
+          get: () => ((lookups += 1), wallet),
+          set: (value) => (wallet = value),
+        })
+        window.__walletLookups = () => lookups
+      })
       await page.goto(`${server.base}/swap/`)
       await appRendered(page)
+      const toasts = await recordToasts(page)
       await page.click('#connect-wallet-button')
       await page.click('[role=dialog] >> button:has-text("Injected")')
       await page.waitForSelector('[role=alert] >> text=No wallet found')
+      const lookups = await page.evaluate(() => window.__walletLookups())
       await page.click('[role=dialog] >> button:has-text("Injected")')
-      await page.waitForTimeout(300)
+      // The attempt looks for the wallet and fails in the same task; once the
+      // page has rendered what that queued, any second toast would be there.
+      await page.waitForFunction((n) => window.__walletLookups() > n, lookups)
+      await pageRendered(page)
+      assert.deepEqual(await toasts(), ['No wallet found'])
       assert.equal(await page.locator('[role=alert]', { hasText: 'No wallet found' }).count(), 1)
     })
   })

@@ -35,7 +35,10 @@ summary() {
 
 # --- build ---------------------------------------------------------------
 section "building Velkor.exe"
-if ! bash "$here/build.sh" "$@"; then
+# The test command builds the production site once for all suites.
+site_args=("$@")
+[[ $# -eq 0 && -n "${PRODUCTION_SITE_DIR:-}" ]] && site_args=("$PRODUCTION_SITE_DIR")
+if ! bash "$here/build.sh" "${site_args[@]}"; then
   fail "cross-build of Velkor.exe"
   summary; exit 1
 fi

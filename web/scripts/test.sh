@@ -8,7 +8,9 @@ cd "$web"
 export NEXT_TELEMETRY_DISABLED=1
 [[ -d node_modules/next ]] || npm ci --no-audit --no-fund --loglevel=error
 built_for="$(cat "$web/.site-deployment" 2>/dev/null || true)"
-if [[ -n "${REBUILD_SITE:-}" || ! -f "$root/site/index.html" || "$built_for" != "${DEPLOYMENT:-production}" ]]; then
+if bash "$root/scripts/shared-site.sh"; then
+  : # the test command's one production build for every suite
+elif [[ -n "${REBUILD_SITE:-}" || ! -f "$root/site/index.html" || "$built_for" != "${DEPLOYMENT:-production}" ]]; then
   bash scripts/build-site.sh
 fi
 npx --no-install tsc --noEmit -p tsconfig.json

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
-import { isUnexpectedCspViolation } from '../harness.mjs'
+import { isUnexpectedCspViolation, recordToasts } from '../harness.mjs'
 import { accounts, connect, newWalletContext, openPage, rpc, serveTokenLists, settings, startStack, token } from './fixtures.mjs'
 
 let stack
@@ -156,7 +156,8 @@ describe('token search', () => {
     await page.getByText('No results found.').waitFor()
     // Enter with the native symbol picks the native currency.
     await search.fill('pls')
-    await page.waitForTimeout(300)
+    // Enter acts on the settled query: wait until the list shows its answer.
+    await page.locator('.token-item-PLS').waitFor()
     await search.press('Enter')
     await page.locator('#picked-currency').getByText('PLS').waitFor()
     await context.close()
@@ -228,10 +229,11 @@ describe('approval', () => {
     await page.locator('#approve-amount-input').fill('1.5')
     await page.locator('#approval-state').getByText('Not approved').waitFor({ timeout: 20000 })
 
+    const toasts = await recordToasts(page)
     wallet.rejectNextRequest()
+    const declined = page.waitForEvent('console', (m) => m.text().startsWith('Failed to approve token'))
     await page.locator('#approve-button').click()
-    await page.waitForTimeout(1500)
-    assert.equal(await page.getByText('Error', { exact: true }).count(), 0, 'no error toast after a rejection')
+    await declined
     assert.equal(Object.keys((await persisted(page))?.transactions?.[369] ?? {}).length, 0)
 
     await page.locator('#approve-button').click()
@@ -246,6 +248,8 @@ describe('approval', () => {
     assert.equal(txs[0].summary, 'Approve USDC')
     assert.equal(txs[0].approval.amount, String(1.5 * 10 ** usdc.decimals))
     assert.equal(txs[0].receipt.status, 1)
+    // The receipt is all that was reported: the declined request raised no toast.
+    assert.deepEqual(await toasts(), ['Transaction receipt'])
     // The allowance on chain is exactly the amount, not the maximum.
     const data = '0xdd62ed3e' + accounts[2].slice(2).toLowerCase().padStart(64, '0') + settings.contracts.smartRouter.slice(2).toLowerCase().padStart(64, '0')
     const allowance = await rpc('eth_call', [{ to: usdc.address, data }, 'latest'])

@@ -56,8 +56,8 @@ describe('SqrtPriceMath', () => {
     expect(up).toBe(P1 + (E18 / 10n) * Q96 / E18)
     const down = SqrtPriceMath.getNextSqrtPriceFromInput(P1, E18, E18 / 10n, true)
     expect(down).toBeLessThan(P1)
-    // 0.1 of token0 into L = 1 at price 1: sqrt price 1/1.1, rounded up
-    expect(down).toBe(FullMath.mulDivRoundingUp(E18 << 96n, P1, (E18 << 96n) + (E18 / 10n) * P1))
+    // 0.1 of token0 into L = 1 at price 1: sqrt price 2^96 / 1.1 = 2^96 · 10 / 11, rounded up
+    expect(down).toBe((Q96 * 10n + 10n) / 11n)
     expect(SqrtPriceMath.getNextSqrtPriceFromInput(P1, E18, 0n, true)).toBe(P1)
     // removing token1 rounds the price step up, so the price ends lower
     expect(SqrtPriceMath.getNextSqrtPriceFromOutput(P1, E18, E18 / 10n, true)).toBe(P1 - Q96 / 10n - 1n)
