@@ -15,6 +15,10 @@ suites=(
   web/exchange/scripts/test.sh
   web/routing/scripts/test.sh
   devnet/scripts/test.sh
+  devnet/analytics/scripts/test.sh
+  web/launch/contract/scripts/test.sh
+  web/earn/scripts/test.sh
+  web/info/scripts/test.sh
   e2e/scripts/test.sh
   secure-server/windows/test.sh
 )
