@@ -1,7 +1,9 @@
 // Contract artifacts: the published peer contracts (bytecode and ABI only)
 // and our own, compiled from contracts/.
 import { createRequire } from 'node:module';
+import { keccak256 } from 'viem';
 import { compileContracts } from './compile.mjs';
+import { withClassicLeg } from './classicLeg.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -31,12 +33,22 @@ function loadPeer(name) {
   return { abi: json.abi, bytecode: hex(bytecode) };
 }
 
+/**
+ * Published contracts whose classic leg must price and find this exchange's
+ * pairs: name → number of classic amount functions in the contract.
+ */
+const CLASSIC_LEG_PEERS = { SwapRouter02: 2, MixedRouteQuoterV1: 1 };
+
 let cache;
 /** Every artifact by contract name: { abi, bytecode[, deployedBytecode] }. */
 export function loadArtifacts() {
   if (!cache) {
     cache = { ...compileContracts() };
     for (const name of Object.keys(PEER_ARTIFACTS)) cache[name] = loadPeer(name);
+    const pairInitCodeHash = keccak256(cache.VelkorPair.bytecode);
+    for (const [name, amountFunctions] of Object.entries(CLASSIC_LEG_PEERS)) {
+      cache[name] = withClassicLeg(cache[name], { pairInitCodeHash, amountFunctions, label: name });
+    }
   }
   return cache;
 }

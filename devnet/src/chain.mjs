@@ -4,6 +4,7 @@
 // time-dependent contracts.
 import {
   createPublicClient,
+  decodeErrorResult,
   decodeFunctionResult,
   encodeDeployData,
   encodeFunctionData,
@@ -33,10 +34,31 @@ export function createReader(url) {
 }
 
 export class TransactionFailed extends Error {
-  constructor(label, hash) {
-    super(`transaction failed: ${label} (${hash})`);
+  /** `reason`: the contract's error as the caller's ABI names it, or the node's cause (for example running out of gas). */
+  constructor(label, hash, reason) {
+    super(`transaction failed: ${label} (${hash}): ${reason}`);
     this.name = 'TransactionFailed';
     this.hash = hash;
+    this.reason = reason;
+  }
+}
+
+/**
+ * Why a mined transaction failed, from the node's trace of it: the revert
+ * decoded with `abi` (custom errors as `Name(args)`, `Error(string)` as its
+ * text, panics as `Panic(code)`), else the revert data as hex, else the
+ * node's cause, such as running out of gas, which no contract error names.
+ */
+export async function failureReason(reader, hash, abi = []) {
+  const trace = await reader.request({ method: 'debug_traceTransaction', params: [hash, { tracer: 'callTracer' }] });
+  const data = trace.output && trace.output !== '0x' ? trace.output : null;
+  if (!data) return trace.error ?? 'no revert data';
+  try {
+    const { errorName, args = [] } = decodeErrorResult({ abi, data });
+    if (errorName === 'Error') return args[0];
+    return `${errorName}(${args.map(String).join(', ')})`;
+  } catch {
+    return `${trace.error ?? 'reverted'} with data ${data}`;
   }
 }
 
@@ -81,9 +103,9 @@ export class Batch {
     const body = sent.map(({ hash }, id) => ({ jsonrpc: '2.0', id, method: 'eth_getTransactionReceipt', params: [hash] }));
     const replies = await (await fetch(url, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify(body) })).json();
     for (const reply of replies) {
-      const { hash, label } = sent[reply.id];
+      const { hash, label, abi } = sent[reply.id];
       if (!reply.result) throw new Error(`transaction not mined: ${label} (${hash})`);
-      if (reply.result.status !== '0x1') throw new TransactionFailed(label, hash);
+      if (reply.result.status !== '0x1') throw new TransactionFailed(label, hash, await failureReason(this.reader, hash, abi));
     }
   }
 }
@@ -99,17 +121,18 @@ export class Sender {
     this.batch = batch;
   }
 
-  async send({ to, data, value = 0n, gas = CALL_GAS, label = 'transaction', nonce }) {
+  /** `abi` names the contract's errors when the transaction fails. */
+  async send({ to, data, value = 0n, gas = CALL_GAS, label = 'transaction', nonce, abi }) {
     const tx = { from: this.from, data, gas: `0x${gas.toString(16)}`, value: `0x${value.toString(16)}` };
     if (to) tx.to = to;
     if (nonce !== undefined) tx.nonce = `0x${nonce.toString(16)}`;
     const hash = await this.reader.request({ method: 'eth_sendTransaction', params: [tx] });
     if (this.batch) {
-      this.batch.sent.push({ hash, label });
+      this.batch.sent.push({ hash, label, abi });
       return { hash };
     }
     const receipt = await receiptOf(this.reader, hash);
-    if (receipt.status !== 'success') throw new TransactionFailed(label, hash);
+    if (receipt.status !== 'success') throw new TransactionFailed(label, hash, await failureReason(this.reader, hash, abi));
     return receipt;
   }
 
@@ -117,17 +140,17 @@ export class Sender {
     const data = encodeDeployData({ abi: artifact.abi, bytecode: artifact.bytecode, args });
     if (this.batch) {
       const nonce = await this.batch.nextNonce(this.from);
-      await this.send({ data, gas: DEPLOY_GAS, label, nonce });
+      await this.send({ data, gas: DEPLOY_GAS, label, nonce, abi: artifact.abi });
       return getContractAddress({ from: this.from, nonce: BigInt(nonce) });
     }
-    const receipt = await this.send({ data, gas: DEPLOY_GAS, label });
+    const receipt = await this.send({ data, gas: DEPLOY_GAS, label, abi: artifact.abi });
     return receipt.contractAddress;
   }
 
   async write(address, abi, functionName, args = [], { value, gas } = {}) {
     const data = encodeFunctionData({ abi, functionName, args });
     const nonce = this.batch ? await this.batch.nextNonce(this.from) : undefined;
-    return this.send({ to: address, data, value, gas, label: functionName, nonce });
+    return this.send({ to: address, data, value, gas, label: functionName, nonce, abi });
   }
 
   /** Waits until everything sent so far is mined (no-op without a batch). */

@@ -1,8 +1,8 @@
 // Deploys the exchange's contracts in a fixed order from the first dev
 // account, so every start gives the same addresses.
-import { stringToHex, keccak256, parseUnits } from 'viem';
+import { encodeAbiParameters, stringToHex, keccak256, parseUnits } from 'viem';
 import { TOKENS } from './tokens.mjs';
-import { EXTRA_FEE_TIERS, ZOQ_PER_SECOND } from './plan.mjs';
+import { EXTRA_FEE_TIERS, REMOVED_FEE_TIERS, ZOQ_PER_SECOND } from './plan.mjs';
 
 export const MULTICALL3_ADDRESS = '0xcA11bde05977b3631167028862bE2a173976CA11';
 
@@ -26,10 +26,42 @@ async function deployTokens(sender, a) {
   return tokens;
 }
 
-async function deployClassic(sender, a, feeToSetter, wpls) {
-  const factory = await sender.deploy(a.UniswapV2Factory, [feeToSetter], 'UniswapV2Factory');
-  const router = await sender.deploy(a.UniswapV2Router02, [factory, wpls], 'UniswapV2Router02');
-  return { factory, router };
+/**
+ * The contracts of each classic pair source: the exchange's two pair kinds
+ * are ours; the outside exchange keeps the published 0.3 % pairs.
+ */
+export const CLASSIC_KINDS = {
+  v1: { factory: 'VelkorV1Factory', router: 'VelkorV1Router', pair: 'VelkorV1Pair' },
+  v2: { factory: 'VelkorFactory', router: 'VelkorRouter', pair: 'VelkorPair' },
+  outside: { factory: 'UniswapV2Factory', router: 'UniswapV2Router02', pair: 'UniswapV2Pair' },
+};
+
+async function deployClassic(sender, a, kind, feeToSetter, wpls) {
+  const names = CLASSIC_KINDS[kind];
+  const factory = await sender.deploy(a[names.factory], [feeToSetter], names.factory);
+  const router = await sender.deploy(a[names.router], [factory, wpls], names.router);
+  return { factory, router, pairInitCodeHash: keccak256(a[names.pair].bytecode) };
+}
+
+// Storage slot of the concentrated-liquidity factory's fee → tick spacing
+// mapping (after the deployer's three-slot parameters and the owner).
+const FEE_TICK_SPACING_SLOT = 4n;
+
+/**
+ * The published concentrated-liquidity factory enables a tier this exchange
+ * does not have, and it has no call to disable one: the mapping entry is
+ * cleared on the node. Its code, and so the pool init-code hash the
+ * periphery expects, stays the published one.
+ */
+export async function removeFeeTiers(reader, factory, tiers) {
+  for (const [fee, spacing] of tiers) {
+    const slot = keccak256(encodeAbiParameters([{ type: 'uint24' }, { type: 'uint256' }], [fee, FEE_TICK_SPACING_SLOT]));
+    const stored = BigInt(await reader.request({ method: 'eth_getStorageAt', params: [factory, slot, 'latest'] }));
+    if (stored !== BigInt(spacing)) {
+      throw new Error(`fee tier ${fee}: expected tick spacing ${spacing} in storage slot ${slot}, found ${stored}`);
+    }
+    await reader.request({ method: 'anvil_setStorageAt', params: [factory, slot, `0x${'0'.repeat(64)}`] });
+  }
 }
 
 /**
@@ -40,9 +72,9 @@ export async function deployExchange(sender, artifacts) {
   const a = artifacts;
   const deployer = sender.from;
   const tokens = await deployTokens(sender, a);
-  const v1 = await deployClassic(sender, a, deployer, tokens.wpls);
-  const v2 = await deployClassic(sender, a, deployer, tokens.wpls);
-  const outside = await deployClassic(sender, a, deployer, tokens.wpls);
+  const v1 = await deployClassic(sender, a, 'v1', deployer, tokens.wpls);
+  const v2 = await deployClassic(sender, a, 'v2', deployer, tokens.wpls);
+  const outside = await deployClassic(sender, a, 'outside', deployer, tokens.wpls);
 
   const v3Factory = await sender.deploy(a.UniswapV3Factory, [], 'UniswapV3Factory');
   for (const [fee, spacing] of EXTRA_FEE_TIERS) {
@@ -64,18 +96,18 @@ export async function deployExchange(sender, artifacts) {
   const burnV1 = await sender.deploy(a.LpBurner, [v1.factory, v1.router, tokens.gtoken, tokens.wpls], 'LpBurner v1');
 
   await sender.flush();
+  await removeFeeTiers(sender.reader, v3Factory, REMOVED_FEE_TIERS);
 
-  const pairInitCodeHash = keccak256(a.UniswapV2Pair.bytecode);
   const poolInitCodeHash = keccak256(a.UniswapV3Pool.bytecode);
   return {
     tokens,
     contracts: {
       wrappedNative: tokens.wpls,
       v1Factory: v1.factory,
-      v1PairInitCodeHash: pairInitCodeHash,
+      v1PairInitCodeHash: v1.pairInitCodeHash,
       v1Router: v1.router,
       v2Factory: v2.factory,
-      v2PairInitCodeHash: pairInitCodeHash,
+      v2PairInitCodeHash: v2.pairInitCodeHash,
       v2Router: v2.router,
       smartRouter,
       v3PoolDeployer: v3Factory,
@@ -95,6 +127,7 @@ export async function deployExchange(sender, artifacts) {
       ],
       outsideV2Factory: outside.factory,
       outsideV2Router: outside.router,
+      outsideV2PairInitCodeHash: outside.pairInitCodeHash,
     },
   };
 }

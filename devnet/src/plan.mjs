@@ -69,6 +69,9 @@ export const EXTRA_FEE_TIERS = [
   [2500, 50],
 ];
 
+/** Fee tiers the pool deployer enables by itself that this exchange does not have. */
+export const REMOVED_FEE_TIERS = [[3000, 60]];
+
 export const TICK_SPACINGS = { 100: 1, 500: 10, 2500: 50, 10000: 200 };
 
 /** Reward of the farm master contract, whole ZOQ per second. */

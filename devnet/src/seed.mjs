@@ -5,6 +5,7 @@ import { maxUint256 } from 'viem';
 import { read, Sender } from './chain.mjs';
 import { amountForUsd, fullRange, sqrtPriceX96, tickAtPrice } from './amounts.mjs';
 import { TOKENS, tokenInfo } from './tokens.mjs';
+import { CLASSIC_KINDS } from './deploy.mjs';
 import {
   ACCOUNT_TOKEN_USD,
   BURN_HOLDINGS,
@@ -53,14 +54,15 @@ async function approveAll(ctx, spenders) {
 
 async function seedPairs(ctx, source, { factory, router }, pairs) {
   const { sender, artifacts: a, tokens } = ctx;
+  const names = CLASSIC_KINDS[source];
   const seeded = [];
   for (const [keyA, keyB, usd] of pairs) {
     const args = [tokens[keyA], tokens[keyB], amountForUsd(tokenInfo(keyA), usd), amountForUsd(tokenInfo(keyB), usd), 0n, 0n, sender.from, DEADLINE];
-    await sender.write(router, a.UniswapV2Router02.abi, 'addLiquidity', args);
+    await sender.write(router, a[names.router].abi, 'addLiquidity', args);
   }
   await sender.flush();
   for (const [keyA, keyB] of pairs) {
-    const address = await read(ctx.reader, factory, a.UniswapV2Factory.abi, 'getPair', [tokens[keyA], tokens[keyB]]);
+    const address = await read(ctx.reader, factory, a[names.factory].abi, 'getPair', [tokens[keyA], tokens[keyB]]);
     seeded.push({ source, tokens: sortByAddress(tokens, keyA, keyB), address });
   }
   return seeded;

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { encodeAbiParameters, encodePacked, getContractAddress, hexToString, isAddress, keccak256, parseAbi } from 'viem';
-import { artifacts, contracts, read, reader, settings, tokens } from './devnet.mjs';
+import { accounts, artifacts, contracts, read, reader, settings, tokens } from './devnet.mjs';
 import { TOKENS } from '../src/tokens.mjs';
 
 const factoryOf = { v1: contracts.v1Factory, v2: contracts.v2Factory, outside: contracts.outsideV2Factory };
@@ -19,10 +19,22 @@ function poolAddress(deployer, initCodeHash, token0, token1, fee) {
   return getContractAddress({ opcode: 'CREATE2', from: deployer, salt, bytecodeHash: initCodeHash });
 }
 
-test('the init-code hashes are the published artifacts\' own', () => {
-  assert.equal(contracts.v2PairInitCodeHash, '0x96e8ac4277198ff8b6f785478aa9a39f403cb768dd02cbee326c3e7da348845f');
-  assert.equal(contracts.v1PairInitCodeHash, contracts.v2PairInitCodeHash);
+const published = { pairInitCodeHash: '0x96e8ac4277198ff8b6f785478aa9a39f403cb768dd02cbee326c3e7da348845f' };
+const initCodeHashOf = { v1: contracts.v1PairInitCodeHash, v2: contracts.v2PairInitCodeHash, outside: contracts.outsideV2PairInitCodeHash };
+
+test('each pair kind has its own init-code hash; the pool hash is the published one', () => {
+  assert.equal(contracts.v2PairInitCodeHash, keccak256(artifacts.VelkorPair.bytecode));
+  assert.equal(contracts.v1PairInitCodeHash, keccak256(artifacts.VelkorV1Pair.bytecode));
+  assert.notEqual(contracts.v1PairInitCodeHash, contracts.v2PairInitCodeHash);
+  assert.equal(contracts.outsideV2PairInitCodeHash, published.pairInitCodeHash);
   assert.equal(contracts.v3PoolInitCodeHash, '0xe34f199b19b2b4f47f68442619d555527d244f78a3297ea89325f843f87b8b54');
+});
+
+test('the factories report the init-code hash of the pairs they create', async () => {
+  const abi = parseAbi(['function pairCodeHash() view returns (bytes32)']);
+  for (const source of ['v1', 'v2']) {
+    assert.equal(await read(reader, factoryOf[source], abi, 'pairCodeHash'), initCodeHashOf[source], source);
+  }
 });
 
 test('computed pair addresses equal getPair on every factory', async () => {
@@ -30,9 +42,18 @@ test('computed pair addresses equal getPair on every factory', async () => {
   assert.deepEqual([...new Set(pairs.map((p) => p.source))].sort(), ['outside', 'v1', 'v2']);
   for (const pair of pairs) {
     const [a, b] = pair.tokens.map((k) => tokens[k].address);
-    const onChain = await read(reader, factoryOf[pair.source], artifacts.UniswapV2Factory.abi, 'getPair', [b, a]);
+    const onChain = await read(reader, factoryOf[pair.source], artifacts.VelkorFactory.abi, 'getPair', [b, a]);
     assert.equal(onChain, pair.address, `${pair.source} ${pair.tokens}`);
-    assert.equal(pairAddress(factoryOf[pair.source], contracts.v2PairInitCodeHash, a, b), onChain, `${pair.source} ${pair.tokens}`);
+    assert.equal(pairAddress(factoryOf[pair.source], initCodeHashOf[pair.source], a, b), onChain, `${pair.source} ${pair.tokens}`);
+  }
+});
+
+test('LP tokens carry the name and symbol of their pair kind', async () => {
+  const meta = parseAbi(['function name() view returns (string)', 'function symbol() view returns (string)', 'function decimals() view returns (uint8)']);
+  const expected = { v2: ['Velkor LP', 'DLP', 18], v1: ['vlkr LP', 'DLP555', 18] };
+  for (const pair of settings.devnet.pairs.filter((p) => p.source !== 'outside')) {
+    const actual = await Promise.all(['name', 'symbol', 'decimals'].map((fn) => read(reader, pair.address, meta, fn)));
+    assert.deepEqual(actual, expected[pair.source], `${pair.source} ${pair.tokens}`);
   }
 });
 
@@ -48,10 +69,19 @@ test('computed pool addresses equal getPool, at all four fee tiers', async () =>
   }
 });
 
-test('fee tiers 100/1 and 2500/50 are enabled next to 500/10 and 10000/200', async () => {
-  for (const [fee, spacing] of [[100, 1], [500, 10], [2500, 50], [10000, 200]]) {
-    assert.equal(await read(reader, contracts.v3Factory, artifacts.UniswapV3Factory.abi, 'feeAmountTickSpacing', [fee]), spacing);
+test('exactly the four fee tiers 100/1, 500/10, 2500/50 and 10000/200 are enabled; 3000 is refused', async () => {
+  const factoryAbi = artifacts.UniswapV3Factory.abi;
+  for (const [fee, spacing] of [[100, 1], [500, 10], [2500, 50], [10000, 200], [3000, 0]]) {
+    assert.equal(await read(reader, contracts.v3Factory, factoryAbi, 'feeAmountTickSpacing', [fee]), spacing, `fee ${fee}`);
   }
+  // A pair with no pool yet: every known tier can create one, 3000 cannot.
+  const [a, b] = [tokens.btc.address, tokens.pepe.address];
+  const createPool = (fee) => reader.simulateContract({ address: contracts.v3Factory, abi: factoryAbi, functionName: 'createPool', args: [a, b, fee], account: accounts[0] });
+  for (const fee of [100, 500, 2500, 10000]) {
+    const { result } = await createPool(fee);
+    assert.equal(result, poolAddress(contracts.v3PoolDeployer, contracts.v3PoolInitCodeHash, ...(BigInt(a) < BigInt(b) ? [a, b] : [b, a]), fee));
+  }
+  await assert.rejects(createPool(3000), /reverted/);
 });
 
 test('tokens answer with the table\'s symbol, name and decimals; the bytes32 token with bytes32', async () => {

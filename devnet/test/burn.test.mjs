@@ -2,7 +2,7 @@
 // into their program token, sent to the dead address, when anyone asks.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { artifacts, contracts, expectRevert, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
+import { artifacts, contracts, expectRevert, failedWith, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
 
 const DEAD = '0x000000000000000000000000000000000000dEaD';
 const abi = artifacts.LpBurner.abi;
@@ -41,6 +41,9 @@ for (const c of cases) {
 }
 
 test('convertLps refuses lists of different lengths and pairs the factory does not have', async () => {
-  await expectRevert(caller.write(dexProgram.address, abi, 'convertLps', [[addr('usdc')], []]), /transaction failed/);
-  await expectRevert(caller.write(dexProgram.address, abi, 'convertLps', [[addr('pepe')], [addr('hord')]]), /transaction failed/);
+  await expectRevert(caller.write(dexProgram.address, abi, 'convertLps', [[addr('usdc')], []]), failedWith('LengthMismatch()'));
+  await expectRevert(
+    caller.write(dexProgram.address, abi, 'convertLps', [[addr('pepe')], [addr('hord')]]),
+    failedWith(`PairNotFound(${addr('pepe')}, ${addr('hord')})`),
+  );
 });

@@ -26,16 +26,25 @@ export const erc20 = parseAbi([
   'function transfer(address, uint256) returns (bool)',
 ]);
 
-/** Raises on a failed transaction with the contract's custom error name in the message. */
+/**
+ * Expects the call or transaction to fail with an error matching `pattern`:
+ * for a sent transaction, the message ends with the contract's own error
+ * (`Name(args)` or its revert text), so running out of gas or a revert for
+ * another reason does not pass for the intended refusal.
+ */
 export async function expectRevert(promise, pattern) {
+  if (!(pattern instanceof RegExp)) throw new Error('expectRevert needs the error to expect');
   try {
     await promise;
   } catch (err) {
-    if (pattern && !pattern.test(String(err.message ?? err))) throw err;
+    if (!pattern.test(String(err.message ?? err))) throw err;
     return;
   }
   throw new Error('expected the call to revert');
 }
+
+/** Pattern for a sent transaction that failed with exactly this contract error. */
+export const failedWith = (reason) => new RegExp(`^transaction failed: .*: ${reason.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`);
 
 export const nativeBalance = (address) => reader.getBalance({ address });
 export const tokenBalance = (token, owner) => read(reader, token, erc20, 'balanceOf', [owner]);

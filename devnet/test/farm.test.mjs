@@ -3,8 +3,8 @@
 // stake through deposit, harvest and withdraw.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { maxUint256, parseUnits } from 'viem';
-import { artifacts, contracts, erc20, expectRevert, mine, read, reader, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
+import { encodeFunctionData, maxUint256, parseUnits } from 'viem';
+import { accounts, artifacts, contracts, erc20, expectRevert, failedWith, mine, read, reader, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
 import { FARMS, ZOQ_PER_SECOND } from '../src/plan.mjs';
 
 const abi = artifacts.FarmMaster.abi;
@@ -70,9 +70,18 @@ test('deposit, pendingZoq, harvest and withdraw accrue per second by weight and 
 });
 
 test('withdrawing more than the stake and unknown pids are refused', async () => {
-  await expectRevert(farmer.write(chef, abi, 'withdraw', [BigInt(PID), 1n]), /transaction failed/);
+  await expectRevert(farmer.write(chef, abi, 'withdraw', [BigInt(PID), 1n]), failedWith('WithdrawExceedsStake(1, 0)'));
   await expectRevert(reader.readContract({ address: chef, abi, functionName: 'pendingZoq', args: [BigInt(FARMS.length), farmer.from] }), /UnknownPool/);
-  await expectRevert(farmer.write(chef, abi, 'deposit', [BigInt(FARMS.length), 0n]), /transaction failed/);
+  await expectRevert(farmer.write(chef, abi, 'deposit', [BigInt(FARMS.length), 0n]), failedWith(`UnknownPool(${FARMS.length})`));
   // Only the owner configures pools.
-  await expectRevert(farmer.write(chef, abi, 'set', [BigInt(PID), 1n]), /transaction failed/);
+  await expectRevert(farmer.write(chef, abi, 'set', [BigInt(PID), 1n]), failedWith('NotOwner()'));
+});
+
+test('a transaction that runs out of gas does not pass for the owner-only refusal', async () => {
+  const data = encodeFunctionData({ abi, functionName: 'set', args: [BigInt(PID), 1n] });
+  // The transaction's own cost (the same data sent to an account without
+  // code costs just that) plus too little to reach the owner check.
+  const intrinsic = await reader.estimateGas({ account: farmer.from, to: accounts[9], data });
+  const starved = farmer.send({ to: chef, data, gas: intrinsic + 300n, label: 'set', abi });
+  await expectRevert(expectRevert(starved, failedWith('NotOwner()')), /transaction failed: set \(0x[0-9a-f]{64}\): out of gas$/);
 });

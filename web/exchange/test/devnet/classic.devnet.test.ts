@@ -4,6 +4,8 @@ import { Pair } from '../../classic/pair'
 import type { Token } from '../../currency/token'
 import { CurrencyAmount } from '../../fractions/currencyAmount'
 import { ABI, loadDevnet, logUniform, seededRandom } from './chain'
+// the direct quote of V1 pairs belongs to route finding; the chain is checked against it here, next to the pair math
+import { computeV1QuoteNumbers } from '../../../routing/v1/v1Quote'
 
 const devnet = loadDevnet()
 const { publicClient, account, token, contract, write } = devnet
@@ -109,5 +111,112 @@ describe.each([
       if (String(burnt) !== String(expected)) problems.push(`burn ${liquidity.quotient} (fee ${feeOn ? 'on' : 'off'}): local ${expected} chain ${burnt}`)
     }
     expect(problems).toEqual([])
+  })
+})
+
+const ROUTER_ABI = parseAbi([
+  'function swapExactTokensForTokens(uint256 amountIn, uint256 amountOutMin, address[] path, address to, uint256 deadline) returns (uint256[] amounts)',
+  'function swapTokensForExactTokens(uint256 amountOut, uint256 amountInMax, address[] path, address to, uint256 deadline) returns (uint256[] amounts)',
+])
+// the smart router's classic leg: the same two swaps without a deadline (its multicall carries one)
+const SMART_ROUTER_ABI = parseAbi([
+  'function swapExactTokensForTokens(uint256 amountIn, uint256 amountOutMin, address[] path, address to) payable returns (uint256 amountOut)',
+  'function swapTokensForExactTokens(uint256 amountOut, uint256 amountInMax, address[] path, address to) payable returns (uint256 amountIn)',
+])
+const DEADLINE = 2n ** 40n
+const keyOf = (address: Address) => Object.keys(devnet.settings.tokens).find((k) => devnet.settings.tokens[k].address === address)!
+
+/** Raw balance changes of the sender in the two tokens while `send` runs: [input spent, output received]. */
+async function balanceChanges(tokenIn: Token, tokenOut: Token, send: () => Promise<unknown>): Promise<[bigint, bigint]> {
+  const balance = (t: Token) => publicClient.readContract({ address: t.address, abi: ABI.erc20, functionName: 'balanceOf', args: [account] })
+  const [in0, out0] = await Promise.all([balance(tokenIn), balance(tokenOut)])
+  await send()
+  const [in1, out1] = await Promise.all([balance(tokenIn), balance(tokenOut)])
+  return [in0 - in1, out1 - out0]
+}
+
+describe('classic quotes against executed swaps, to the raw unit', () => {
+  const pairsOf = (source: string) =>
+    devnet.settings.devnet.pairs.filter((p) => p.source === source).map((p) => p.tokens.map((k) => token(k)) as [Token, Token])
+  const caseRandom = seededRandom(Number(process.env.EXCHANGE_DIFF_SEED ?? 20261215) + 2)
+  const pick = <T>(list: T[]) => list[Math.floor(caseRandom() * list.length)]
+  // from a millionth to a quarter of the reserve, so nearly every case buys something and moves the price
+  const sizeFor = (reserve: bigint) => reserve / 1_000_000n + logUniform(caseRandom, reserve / 4n)
+
+  beforeAll(async () => {
+    // the seed approved the classic routers for the first account; the smart router needs its own approval
+    for (const key of Object.keys(devnet.settings.tokens)) {
+      await write(devnet.settings.tokens[key].address, ABI.erc20, 'approve', [contract('smartRouter'), 2n ** 256n - 1n])
+    }
+  })
+
+  it('V2: getOutputAmount and getInputAmount equal what the V2 router and the smart router execute', async () => {
+    const problems: string[] = []
+    let executedCases = 0
+    for (let i = 0; i < 24; i++) {
+      const [a, b] = pick(pairsOf('v2'))
+      const [tokenIn, tokenOut] = caseRandom() < 0.5 ? [a, b] : [b, a]
+      const exactInput = caseRandom() < 0.5
+      const viaSmartRouter = caseRandom() < 0.5
+      const { pair } = await readPair(Pair.getAddress(a, b, true), a, b, false)
+      const label = `${keyOf(tokenIn.address)}→${keyOf(tokenOut.address)} ${exactInput ? 'exact in' : 'exact out'} via ${viaSmartRouter ? 'smart router' : 'V2 router'}`
+      const path = [tokenIn.address, tokenOut.address]
+      let quoted: [bigint, bigint]
+      let send: () => Promise<unknown>
+      if (exactInput) {
+        const amountIn = sizeFor(pair.reserveOf(tokenIn).quotient)
+        const [out] = (() => {
+          try {
+            return pair.getOutputAmount(CurrencyAmount.fromRawAmount(tokenIn, amountIn))
+          } catch {
+            return [CurrencyAmount.fromRawAmount(tokenOut, 0n)]
+          }
+        })()
+        if (out.quotient === 0n) continue // too small to buy a raw unit; the router refuses it too
+        quoted = [amountIn, out.quotient]
+        send = viaSmartRouter
+          ? () => write(contract('smartRouter'), SMART_ROUTER_ABI, 'swapExactTokensForTokens', [amountIn, out.quotient, path, account])
+          : () => write(contract('v2Router'), ROUTER_ABI, 'swapExactTokensForTokens', [amountIn, out.quotient, path, account, DEADLINE])
+      } else {
+        const amountOut = sizeFor(pair.reserveOf(tokenOut).quotient)
+        const [input] = pair.getInputAmount(CurrencyAmount.fromRawAmount(tokenOut, amountOut))
+        // the smart router pays the quoted input and passes on all the pair gives for it, which the
+        // rounding up of the input can make more than asked; the classic router pays out exactly the amount asked
+        const [delivered] = pair.getOutputAmount(input)
+        expect(delivered.quotient >= amountOut).toBe(true)
+        quoted = [input.quotient, viaSmartRouter ? delivered.quotient : amountOut]
+        send = viaSmartRouter
+          ? () => write(contract('smartRouter'), SMART_ROUTER_ABI, 'swapTokensForExactTokens', [amountOut, input.quotient, path, account])
+          : () => write(contract('v2Router'), ROUTER_ABI, 'swapTokensForExactTokens', [amountOut, input.quotient, path, account, DEADLINE])
+      }
+      const executed = await balanceChanges(tokenIn, tokenOut, send).catch((error: Error) => error.message)
+      if (String(executed) !== String(quoted)) problems.push(`${label}: quoted ${quoted} executed ${executed}`)
+      executedCases++
+    }
+    expect(problems).toEqual([])
+    // an input too small to buy a raw unit is skipped; nearly every case must reach the chain
+    expect(executedCases).toBeGreaterThanOrEqual(20)
+  })
+
+  it('V1: the 1 % direct quote equals what the V1 router executes', async () => {
+    const problems: string[] = []
+    let executedCases = 0
+    for (let i = 0; i < 12; i++) {
+      const [a, b] = pick(pairsOf('v1'))
+      const [tokenIn, tokenOut] = caseRandom() < 0.5 ? [a, b] : [b, a]
+      const { pair } = await readPair(Pair.getAddress(a, b, false), a, b, true)
+      const amountIn = sizeFor(pair.reserveOf(tokenIn).quotient)
+      const { amountOut } = computeV1QuoteNumbers(amountIn, pair.reserveOf(tokenIn).quotient, pair.reserveOf(tokenOut).quotient)
+      if (amountOut === 0n) continue
+      const executed = await balanceChanges(tokenIn, tokenOut, () =>
+        write(contract('v1Router'), ROUTER_ABI, 'swapExactTokensForTokens', [amountIn, amountOut, [tokenIn.address, tokenOut.address], account, DEADLINE]),
+      ).catch((error: Error) => error.message)
+      if (String(executed) !== String([amountIn, amountOut])) {
+        problems.push(`${keyOf(tokenIn.address)}→${keyOf(tokenOut.address)} in ${amountIn}: quoted ${amountOut} executed ${executed}`)
+      }
+      executedCases++
+    }
+    expect(problems).toEqual([])
+    expect(executedCases).toBeGreaterThanOrEqual(10)
   })
 })
