@@ -19,6 +19,7 @@ suites=(
   web/launch/contract/scripts/test.sh
   web/earn/scripts/test.sh
   web/info/scripts/test.sh
+  web/swap/scripts/test.sh
   e2e/scripts/test.sh
   secure-server/windows/test.sh
 )
