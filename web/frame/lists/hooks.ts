@@ -1,7 +1,7 @@
 import { nanoid } from '@reduxjs/toolkit'
 import { useCallback, useMemo } from 'react'
 import { useDispatch, useSelector } from 'react-redux'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { BUILT_IN_LIST } from './builtInList'
 import { getTokenList } from './getTokenList'
 import { DEFAULT_LIST_OF_LISTS, isListOfferedOn, OFFICIAL_LISTS, UNSUPPORTED_LIST_URLS } from './listUrls'

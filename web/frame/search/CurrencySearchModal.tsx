@@ -1,7 +1,7 @@
 import { useState } from 'react'
 import type { Currency, Token } from '../../exchange'
 import type { TokenList } from '../lists/types'
-import { Modal_Modal } from '../shell/modal/Modal'
+import { Modal_Modal } from '../ui/modal/Modal'
 import { CurrencySearch } from './CurrencySearch'
 import { ImportList } from './ImportList'
 import { ImportToken } from './ImportToken'

@@ -1,6 +1,6 @@
 import { useTheme } from 'next-themes'
 import { useState } from 'react'
-import { Modal_Modal } from '../shell/modal/Modal'
+import { Modal_Modal } from '../ui/modal/Modal'
 import { NetworkConfiguration } from './NetworkConfiguration'
 import { TransactionSettings } from './TransactionSettings'
 import { writeThemeCookie } from './themeCookie'

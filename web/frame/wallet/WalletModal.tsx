@@ -4,7 +4,7 @@ import { formatUnits } from 'viem'
 import { useAccount, useBalance } from 'wagmi'
 import { getBlockExploreLink, getBlockExploreName } from '../chains/explorer'
 import { SUPPORTED_CHAINS } from '../chains/supported'
-import { Modal_Modal } from '../shell/modal/Modal'
+import { Modal_Modal } from '../ui/modal/Modal'
 import { clearAllTransactions, type TransactionRecord } from '../state/transactions'
 import { useAllSortedRecentTransactions } from '../transactions/hooks'
 import { hooks_useAuth } from './useAuth'
@@ -115,8 +115,9 @@ function RecentTransactions() {
 
 export function WalletModal({ onDismiss }: { onDismiss?: () => void }) {
   return (
-    <Modal_Modal title="Your Wallet" onDismiss={onDismiss}>
+    <Modal_Modal title="Welcome!" onDismiss={onDismiss}>
       <div style={{ textAlign: 'left', minWidth: 300 }}>
+        <h3 style={{ marginBottom: 16 }}>Wallet</h3>
         <WalletInfo onDismiss={onDismiss} />
         <RecentTransactions />
       </div>

@@ -17,7 +17,7 @@ import { createOnChainPoolProvider, getCandidatePools } from '../candidates/cand
 import { createStaticPoolProvider } from '../candidates/staticPoolProvider'
 import { clearTokenPriceCache } from '../candidates/tokenPrices'
 import { quoteProviderForChain } from '../chain/quoteProviderForChain'
-import { fetchChunk } from '../chain/fetchChunk'
+import { fetchChunkForWorker } from '../worker/fetchChunkForWorker'
 import { MIXED_ROUTE_QUOTER_ABI, V3_QUOTER_ABI } from '../quoting/onchainQuoter'
 import { encodeMixedRouteToPath, mixedRouteFlags } from '../quoting/mixedRoutePath'
 import { getBestTrade } from '../search/getBestTrade'
@@ -264,7 +264,7 @@ describe('worker handler against the devnet', () => {
     quoteProvider: () => quoteProvider,
     readGasPrice: () => client.getGasPrice(),
     readBlockNumber: () => client.getBlockNumber(),
-    fetchChunk: (chainId, chunk, minBlockNumber) => fetchChunk(client, chainId, chunk, minBlockNumber),
+    fetchChunk: (chainId, chunk, minBlockNumber) => fetchChunkForWorker(client, chainId, chunk, minBlockNumber),
   })
 
   test('getBestTrade through the message handler gives the page the same trade as a direct search', async () => {

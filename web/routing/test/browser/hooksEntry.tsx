@@ -4,12 +4,12 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { createRoot } from 'react-dom/client'
 import deployment from 'velkor-deployment'
 import { CurrencyAmount, ERC20Token, TradeType } from '../../../exchange'
-import { ensureRoutingConfigured } from '../../config/deployment'
-import { useBestAMMTrade } from '../../hooks/useBestAMMTrade'
-import { useV1Quote } from '../../hooks/useV1Quote'
+import { useBestAMMTrade } from '../../../frame/routing/useBestAMMTrade'
+import { useV1Quote } from '../../../frame/routing/useV1Quote'
+import { configureRouting, type RoutingDeploymentJson } from '../../config/settings'
 import { startQuoteWorkers } from '../../worker/startQuoteWorkers'
 
-ensureRoutingConfigured()
+configureRouting(deployment as RoutingDeploymentJson)
 startQuoteWorkers()
 
 const tokens = (deployment as { tokens: Record<string, { address: string; decimals: number; symbol: string; name: string }> }).tokens

@@ -1,9 +1,9 @@
 import { useQuery } from '@tanstack/react-query'
 import { useEffect, useMemo, useRef } from 'react'
 import type { Currency, PoolType } from '../../exchange'
-import { ALL_POOL_TYPES } from '../config/constants'
-import type { CandidatePool } from '../types'
-import { stableCandidatePoolsQuery, v2CandidatePoolsQuery, v3CandidatePoolsQuery } from './candidatePoolQueries'
+import { ALL_POOL_TYPES } from '../../routing/config/constants'
+import type { CandidatePool } from '../../routing/types'
+import { stableCandidatePoolsQuery, v2CandidatePoolsQuery, v3CandidatePoolsQuery } from './queries'
 
 export interface CommonPoolsOptions {
   blockNumber?: bigint

@@ -1,5 +1,5 @@
 import styled from 'styled-components'
-import { Layout_Page } from '../shell/meta/Layout_Page'
+import { Layout_Page } from '../frame/shell/meta/Layout_Page'
 
 const Heading = styled.h1`
   font-size: 2rem;

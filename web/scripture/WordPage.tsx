@@ -43,7 +43,7 @@ const Verse = styled.div`
 
 // The text (about 4 MB) is its own chunk, fetched when this page opens, so
 // no other page carries it.
-const loadVerses = () => import('../../generated/kjv.json').then((m) => flattenVerses(m.default as unknown as ScriptureBook[]))
+const loadVerses = () => import('../generated/kjv.json').then((m) => flattenVerses(m.default as unknown as ScriptureBook[]))
 
 export function WordPage() {
   const verses = useRef<Promise<VerseRecord[]>>()

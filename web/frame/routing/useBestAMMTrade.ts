@@ -1,20 +1,16 @@
 import { PoolType, TradeType, type Currency, type CurrencyAmount } from '../../exchange'
-import { quoteProviderForChain } from '../chain/quoteProviderForChain'
-import { getRoutingClient } from '../chain/readClient'
-import { ensureRoutingConfigured } from '../config/deployment'
-import { createWorkerGetBestTrade } from '../worker/createWorkerGetBestTrade'
-import { getQuoteWorker } from '../worker/startQuoteWorkers'
+import { quoteProviderForChain } from '../../routing/chain/quoteProviderForChain'
+import { createWorkerGetBestTrade } from '../../routing/worker/createWorkerGetBestTrade'
+import { getQuoteWorker } from '../../routing/worker/startQuoteWorkers'
 import { bestTradeHookFactory } from './bestTradeHookFactory'
+import { pageRoutingClient } from './pageRoutingClient'
 import { useCommonPoolsWithoutTicks } from './useCommonPools'
 
-const CHAIN_ID = 369
-
-function pageQuoteProvider() {
-  ensureRoutingConfigured()
-  return quoteProviderForChain(CHAIN_ID)
+function pageQuoteProvider(chainId: number) {
+  return quoteProviderForChain(chainId, pageRoutingClient(chainId))
 }
 
-const readGasPrice = (chainId: number) => getRoutingClient(chainId).getGasPrice()
+const readGasPrice = (chainId: number) => pageRoutingClient(chainId).getGasPrice()
 
 /** Worker 1: the swap view's searches (types "quoter" and "auto"). */
 export const useBestAMMTradeFromQuoterWorker = bestTradeHookFactory({

@@ -1,7 +1,7 @@
 import { useSetAtom } from 'jotai'
 import { useCallback } from 'react'
-import { CHAIN_SHORT_NAMES } from '../../chains/shortNames'
-import type { ChainId } from '../../chains/chainId'
+import { CHAIN_SHORT_NAMES } from '../shortNames'
+import type { ChainId } from '../chainId'
 import { sessionChainIdAtom } from './chainAtoms'
 import { replaceBrowserHistory } from './replaceBrowserHistory'
 

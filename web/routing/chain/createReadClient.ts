@@ -1,5 +1,8 @@
 import { createPublicClient, fallback, http, type Chain, type PublicClient } from 'viem'
-import { CLIENT_POLLING_INTERVAL, RPC_TIMEOUT_MS } from './constants'
+
+/** Every read gives up after this long, so a dead endpoint falls through to the next. */
+export const RPC_TIMEOUT_MS = 10_000
+const CLIENT_POLLING_INTERVAL = 10_000
 
 const BATCH_SIZE_BYTES = 204_800
 const BATCH_WAIT_MS = 16

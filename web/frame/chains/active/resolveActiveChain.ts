@@ -1,6 +1,6 @@
-import { ChainId } from '../../chains/chainId'
-import { chainIdFromShortName } from '../../chains/shortNames'
-import { isChainSupported } from '../../chains/supported'
+import { ChainId } from '../chainId'
+import { chainIdFromShortName } from '../shortNames'
+import { isChainSupported } from '../supported'
 
 /** The chain named by an address's query on first load: `chain` short name, else numeric `chainId`. 0 when unsupported. */
 export function queryChainFromSearch(search: string): number {

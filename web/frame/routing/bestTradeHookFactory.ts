@@ -1,11 +1,11 @@
 import { useQuery } from '@tanstack/react-query'
 import { useCallback, useDeferredValue, useMemo } from 'react'
 import type { Currency, CurrencyAmount, PoolType, SmartTrade, TradeType } from '../../exchange'
-import { ALL_POOL_TYPES, MAX_HOPS, MAX_SPLITS } from '../config/constants'
-import { createStaticPoolProvider } from '../candidates/staticPoolProvider'
-import type { BestTradeOptions, QuoteProvider } from '../types'
+import { createStaticPoolProvider } from '../../routing/candidates/staticPoolProvider'
+import { ALL_POOL_TYPES, MAX_HOPS, MAX_SPLITS } from '../../routing/config/constants'
+import type { BestTradeOptions, QuoteProvider } from '../../routing/types'
+import { useDebounce } from '../hooks/useDebounce'
 import type { CommonPools, CommonPoolsOptions } from './useCommonPools'
-import { useDebounce } from './useDebounce'
 import { useRoutingBlockNumber } from './useRoutingBlockNumber'
 
 const DEBOUNCE_MS = 250
@@ -37,7 +37,7 @@ export interface BestTradeHookResult {
 export interface BestTradeHookFactoryParams {
   key: string
   useCommonPools: (currencyA?: Currency, currencyB?: Currency, options?: CommonPoolsOptions) => CommonPools
-  quoteProvider: () => QuoteProvider
+  quoteProvider: (chainId: number) => QuoteProvider
   quoterOptimization?: boolean
   getBestTrade: (amount: CurrencyAmount<Currency>, currency: Currency, tradeType: TradeType, options: BestTradeOptions) => Promise<SmartTrade | null>
   /** The gas price when the search runs on the page; the worker reads its own. */
@@ -93,7 +93,7 @@ export function bestTradeHookFactory({ key, useCommonPools, quoteProvider, quote
           maxSplits,
           allowedPoolTypes: poolTypes,
           poolProvider: createStaticPoolProvider(pools ?? []),
-          quoteProvider: quoteProvider(),
+          quoteProvider: quoteProvider(chainId!),
           quoterOptimization,
           blockNumber,
           gasPriceWei: readGasPrice && chainId !== undefined ? () => readGasPrice(chainId) : undefined,
