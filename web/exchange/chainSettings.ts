@@ -92,4 +92,3 @@ export function requireChainSetting(chainId: number, key: AddressSettingKey): `0
   if (!value) throw new ChainSettingMissingError(chainId, key)
   return value as `0x${string}`
 }
-

@@ -10,7 +10,10 @@ describe('verse list', () => {
   test('walks books, chapters and verses in order, numbering from 1', () => {
     const verses = flattenVerses(books)
     expect(verses.map((v) => [v.book, v.chapter, v.verse])).toEqual([
-      ['Genesis', 1, 1], ['Genesis', 1, 2], ['Genesis', 2, 1], ['Revelation', 1, 1],
+      ['Genesis', 1, 1],
+      ['Genesis', 1, 2],
+      ['Genesis', 2, 1],
+      ['Revelation', 1, 1],
     ])
     expect(verses[1].text).toBe('And the earth {was} void.')
     expect(verseReference(verses[0])).toBe('— Genesis 1:1')

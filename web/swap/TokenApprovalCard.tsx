@@ -72,7 +72,13 @@ export function TokenApprovalCard() {
         {currency ? <CurrencyLogo currency={currency as never} /> : null}
         <span id="picked-currency">{currency?.symbol ?? 'Select a currency'}</span>
       </button>
-      <input id="approve-amount-input" inputMode="decimal" placeholder="0.0" value={amountText} onChange={(e) => setAmountText(e.target.value.replace(/,/g, '.'))} />
+      <input
+        id="approve-amount-input"
+        inputMode="decimal"
+        placeholder="0.0"
+        value={amountText}
+        onChange={(e) => setAmountText(e.target.value.replace(/,/g, '.'))}
+      />
       {currency?.isToken && amount && <div id="approval-state">{STATE_TEXT[approvalState]}</div>}
       {!isConnected ? (
         <button type="button" onClick={openConnect}>

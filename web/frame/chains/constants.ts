@@ -3,4 +3,3 @@ export const SLOW_INTERVAL = 60_000
 
 /** Stands for the native currency wherever an address is required. */
 export const NATIVE_CURRENCY_ADDRESS = '0xEeeeeEeeeEeEeeEeEeEeeEEEeeeeEeeeeeeeEEeE' as const
-export const ZERO_ADDRESS = '0x0000000000000000000000000000000000000000' as const

@@ -53,9 +53,7 @@ export const TOKENS: Record<ChainId, Partial<Record<BuiltInTokenKey, TokenInfo>>
 
 const wrappedAddress = deployment.contracts.wrappedNative ?? tokenSettingAddress(deployment.tokens.wpls)
 const wrappedNative: TokenInfo | undefined =
-  typeof wrappedAddress === 'string'
-    ? { chainId: ChainId.ETHEREUM, address: getAddress(wrappedAddress), ...FACTS.wpls }
-    : undefined
+  typeof wrappedAddress === 'string' ? { chainId: ChainId.ETHEREUM, address: getAddress(wrappedAddress), ...FACTS.wpls } : undefined
 
 /** The wrapped native token, under both of its table names. */
 export const WETH9: Partial<Record<ChainId, TokenInfo>> = wrappedNative ? { [ChainId.ETHEREUM]: wrappedNative } : {}

@@ -28,10 +28,7 @@ export function MulticallUpdater() {
   const inFlight = useRef<InFlight>()
 
   const listeningKeys = useMemo(() => activeListeningKeys(debouncedListeners, chainId), [debouncedListeners, chainId])
-  const outdated = useMemo(
-    () => outdatedListeningKeys(results, listeningKeys, chainId, latestBlock),
-    [results, listeningKeys, chainId, latestBlock],
-  )
+  const outdated = useMemo(() => outdatedListeningKeys(results, listeningKeys, chainId, latestBlock), [results, listeningKeys, chainId, latestBlock])
   const outdatedKey = useMemo(() => JSON.stringify([...outdated].sort()), [outdated])
 
   useEffect(() => {

@@ -27,7 +27,16 @@ function encodeCall(abi: Abi, address: string | undefined, functionName: string,
 function useCallsData(calls: (Call | undefined)[], { blocksPerFetch = 1 }: ListenerOptions = {}) {
   const { chainId } = useActiveChainId()
   const dispatch = useDispatch()
-  const serialized = useMemo(() => JSON.stringify(calls.filter(Boolean).map((c) => toCallKey(c!)).sort()), [calls])
+  const serialized = useMemo(
+    () =>
+      JSON.stringify(
+        calls
+          .filter(Boolean)
+          .map((c) => toCallKey(c!))
+          .sort(),
+      ),
+    [calls],
+  )
   useEffect(() => {
     const keys: string[] = JSON.parse(serialized)
     if (!chainId || keys.length === 0) return undefined

@@ -37,7 +37,12 @@ describe('chunking', () => {
     [501, [251, 250]],
     [1001, [334, 334, 333]],
   ])('%i calls → %j', (n, sizes) => {
-    expect(chunkCalls(Array.from({ length: n }, (_, i) => i), 500).map((c) => c.length)).toEqual(sizes)
+    expect(
+      chunkCalls(
+        Array.from({ length: n }, (_, i) => i),
+        500,
+      ).map((c) => c.length),
+    ).toEqual(sizes)
   })
 })
 
@@ -96,7 +101,13 @@ describe('call state', () => {
     ['synced value', { data, blockNumber: 10 }, true, 10, { valid: true, loading: false, syncing: false, error: false, result: 7n, blockNumber: 10 }],
     ['older value syncing', { data, blockNumber: 9 }, true, 10, { valid: true, loading: false, syncing: true, error: false, result: 7n, blockNumber: 9 }],
     ['empty data', { data: '0x', blockNumber: 10 }, true, 10, { valid: true, loading: false, syncing: false, error: true, result: undefined, blockNumber: 10 }],
-    ['failed call', { data: null, blockNumber: 10 }, true, 10, { valid: true, loading: false, syncing: false, error: true, result: undefined, blockNumber: 10 }],
+    [
+      'failed call',
+      { data: null, blockNumber: 10 },
+      true,
+      10,
+      { valid: true, loading: false, syncing: false, error: true, result: undefined, blockNumber: 10 },
+    ],
     ['undecodable', { data: '0x1234', blockNumber: 10 }, true, 10, { valid: true, loading: false, syncing: false, error: true, blockNumber: 10 }],
   ] as const)('%s', (_name, result, hasCall, latest, expected) => {
     const state = toCallState(result as never, abi, 'balanceOf', latest, hasCall)
@@ -107,24 +118,33 @@ describe('call state', () => {
 describe('retry', () => {
   it('retries retryable errors only, within n', async () => {
     let tries = 0
-    const ok = retry(async () => {
-      tries += 1
-      if (tries < 3) throw new RetryableError('again')
-      return 'done'
-    }, { n: 5, minWait: 1, maxWait: 2 })
+    const ok = retry(
+      async () => {
+        tries += 1
+        if (tries < 3) throw new RetryableError('again')
+        return 'done'
+      },
+      { n: 5, minWait: 1, maxWait: 2 },
+    )
     await expect(ok.promise).resolves.toBe('done')
     expect(tries).toBe(3)
 
-    const plain = retry(async () => {
-      throw new Error('boom')
-    }, { n: 5, minWait: 1, maxWait: 2 })
+    const plain = retry(
+      async () => {
+        throw new Error('boom')
+      },
+      { n: 5, minWait: 1, maxWait: 2 },
+    )
     await expect(plain.promise).rejects.toThrow('boom')
 
     let attempts = 0
-    const limited = retry(async () => {
-      attempts += 1
-      throw new RetryableError('again')
-    }, { n: 2, minWait: 1, maxWait: 2 })
+    const limited = retry(
+      async () => {
+        attempts += 1
+        throw new RetryableError('again')
+      },
+      { n: 2, minWait: 1, maxWait: 2 },
+    )
     await expect(limited.promise).rejects.toBeInstanceOf(RetryableError)
     expect(attempts).toBe(3)
   })
@@ -133,10 +153,13 @@ describe('retry', () => {
     vi.useFakeTimers()
     try {
       let attempts = 0
-      const r = retry(async () => {
-        attempts += 1
-        throw new RetryableError('again')
-      }, { n: Infinity, minWait: 5, maxWait: 5 })
+      const r = retry(
+        async () => {
+          attempts += 1
+          throw new RetryableError('again')
+        },
+        { n: Infinity, minWait: 5, maxWait: 5 },
+      )
       r.cancel()
       await expect(r.promise).rejects.toBeInstanceOf(CancelledError)
       // let the wait before a second attempt elapse: a retry loop that ignored the cancel would call again and wait again

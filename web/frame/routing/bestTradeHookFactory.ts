@@ -47,7 +47,14 @@ export interface BestTradeHookFactoryParams {
 type TradeQueryKey = readonly [string, number | undefined, string | undefined, string | undefined, TradeType, string | undefined, number, number, string]
 
 /** A trade hook over one search function: debounced amount, cached query, placeholder while the pair stays the same. */
-export function bestTradeHookFactory({ key, useCommonPools, quoteProvider, quoterOptimization = false, getBestTrade, readGasPrice }: BestTradeHookFactoryParams) {
+export function bestTradeHookFactory({
+  key,
+  useCommonPools,
+  quoteProvider,
+  quoterOptimization = false,
+  getBestTrade,
+  readGasPrice,
+}: BestTradeHookFactoryParams) {
   return function useBestTrade({
     amount,
     currency,
@@ -61,7 +68,12 @@ export function bestTradeHookFactory({ key, useCommonPools, quoteProvider, quote
   }: BestTradeHookParams): BestTradeHookResult {
     const chainId = currency?.chainId ?? baseCurrency?.chainId
     const blockNumber = useRoutingBlockNumber(chainId)
-    const { pools, loading: poolsLoading, syncing: poolsSyncing, refresh: refreshPools } = useCommonPools(baseCurrency ?? amount?.currency, currency, {
+    const {
+      pools,
+      loading: poolsLoading,
+      syncing: poolsSyncing,
+      refresh: refreshPools,
+    } = useCommonPools(baseCurrency ?? amount?.currency, currency, {
       blockNumber,
       allowedPoolTypes: poolTypes,
       enabled,

@@ -40,7 +40,15 @@ export function backView(view: CurrencyModalView, previous: CurrencyModalView | 
   return CurrencyModalView.search
 }
 
-export function CurrencySearchModal({ onDismiss, onCurrencySelect, selectedCurrency, otherSelectedCurrency, showCommonBases = true, showSearchInput = true, tokensToShow }: CurrencySearchModalProps) {
+export function CurrencySearchModal({
+  onDismiss,
+  onCurrencySelect,
+  selectedCurrency,
+  otherSelectedCurrency,
+  showCommonBases = true,
+  showSearchInput = true,
+  tokensToShow,
+}: CurrencySearchModalProps) {
   const [view, setView] = useState(CurrencyModalView.search)
   const [previous, setPrevious] = useState<CurrencyModalView>()
   const [importToken, setImportToken] = useState<Token>()

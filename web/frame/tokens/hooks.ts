@@ -90,7 +90,6 @@ export function Tokens_useToken(addressText?: string | null): Token | null | und
     return new Token(chainId, address, data.decimals, data.symbol, data.name)
   }, [address, known, isLoading, data, chainId])
 }
-export const useToken = Tokens_useToken
 
 export function useCurrency(identifier?: string | null): Native | Token | null | undefined {
   const { chainId } = useActiveChainId()

@@ -13,7 +13,10 @@ vi.mock('framer-motion', async () => {
   // Animations finish at once in tests: exits unmount immediately.
   const React = await import('react')
   const strip = ({ initial, animate, exit, transition, drag, dragConstraints, dragSnapToOrigin, onDragEnd, ...rest }: Record<string, unknown>) => rest
-  const motion = new Proxy({}, { get: (_t, tag: string) => React.forwardRef((props: Record<string, unknown>, ref) => React.createElement(tag, { ...strip(props), ref })) })
+  const motion = new Proxy(
+    {},
+    { get: (_t, tag: string) => React.forwardRef((props: Record<string, unknown>, ref) => React.createElement(tag, { ...strip(props), ref })) },
+  )
   return { motion, AnimatePresence: ({ children }: { children: unknown }) => children }
 })
 

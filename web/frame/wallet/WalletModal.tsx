@@ -51,7 +51,11 @@ function WalletInfo({ onDismiss }: { onDismiss?: () => void }) {
       </div>
       <div>
         {`${chain?.nativeCurrency.symbol ?? 'PLS'} Balance`}{' '}
-        {isLoading || !balance ? <span className="skeleton" style={{ display: 'inline-block', width: 56, height: 16 }} /> : <span id="native-balance">{cutDecimals(balance.value, balance.decimals)}</span>}
+        {isLoading || !balance ? (
+          <span className="skeleton" style={{ display: 'inline-block', width: 56, height: 16 }} />
+        ) : (
+          <span id="native-balance">{cutDecimals(balance.value, balance.decimals)}</span>
+        )}
       </div>
       <button
         type="button"

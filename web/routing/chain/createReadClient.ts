@@ -13,9 +13,7 @@ const BATCH_WAIT_MS = 16
  * chain's Multicall3. Shared by the page's clients and route finding.
  */
 export function createReadClient(chain: Chain, urls: string[], transportSignal?: AbortSignal): PublicClient {
-  const transports = urls.map((url) =>
-    http(url, { timeout: RPC_TIMEOUT_MS, fetchOptions: transportSignal ? { signal: transportSignal } : undefined }),
-  )
+  const transports = urls.map((url) => http(url, { timeout: RPC_TIMEOUT_MS, fetchOptions: transportSignal ? { signal: transportSignal } : undefined }))
   return createPublicClient({
     chain,
     transport: fallback(transports, { rank: false }),

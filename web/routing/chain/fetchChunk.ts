@@ -46,9 +46,7 @@ export function clientChunkReader(client: PublicClient): ChunkReader {
 
 function errorText(error: unknown): string {
   const e = error as { message?: string; details?: string; data?: { message?: string }; shortMessage?: string } | undefined
-  return [e?.message, e?.details, e?.shortMessage, e?.data?.message, typeof error === 'string' ? error : '']
-    .filter(Boolean)
-    .join(' ')
+  return [e?.message, e?.details, e?.shortMessage, e?.data?.message, typeof error === 'string' ? error : ''].filter(Boolean).join(' ')
 }
 
 function errorCode(error: unknown): number | undefined {

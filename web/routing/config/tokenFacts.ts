@@ -9,21 +9,7 @@ export interface TokenFacts {
   decimals: number
 }
 
-export type BuiltInTokenKey =
-  | 'dtoken'
-  | 'gtoken'
-  | 'wpls'
-  | 'weth'
-  | 'usdc'
-  | 'usdt'
-  | 'dai'
-  | 'wbtc'
-  | 'pwbtc'
-  | 'btc'
-  | 'hex'
-  | 'hord'
-  | 'groyp'
-  | 'pepe'
+export type BuiltInTokenKey = 'dtoken' | 'gtoken' | 'wpls' | 'weth' | 'usdc' | 'usdt' | 'dai' | 'wbtc' | 'pwbtc' | 'btc' | 'hex' | 'hord' | 'groyp' | 'pepe'
 
 export const BUILT_IN_TOKEN_FACTS: Record<BuiltInTokenKey, TokenFacts> = {
   dtoken: { symbol: 'DEX', name: 'DEX', decimals: 18 },

@@ -29,8 +29,16 @@ describe('routing settings from a deployment document', () => {
   })
 
   test.each([
-    ['no Multicall3 contract', { ...TEST_DEPLOYMENT, chain: { ...TEST_DEPLOYMENT.chain, multicall3: undefined } }, 'The deployment of chain 369 names no Multicall3 contract'],
-    ['a chain without a known native currency', { ...TEST_DEPLOYMENT, chain: { ...TEST_DEPLOYMENT.chain, id: 1 } }, 'Chain 1 has no native currency known to the exchange'],
+    [
+      'no Multicall3 contract',
+      { ...TEST_DEPLOYMENT, chain: { ...TEST_DEPLOYMENT.chain, multicall3: undefined } },
+      'The deployment of chain 369 names no Multicall3 contract',
+    ],
+    [
+      'a chain without a known native currency',
+      { ...TEST_DEPLOYMENT, chain: { ...TEST_DEPLOYMENT.chain, id: 1 } },
+      'Chain 1 has no native currency known to the exchange',
+    ],
   ])('refuses a document with %s', (_name, json, message) => {
     expect(() => routingSettingsFromDeployment(json)).toThrow(message)
   })

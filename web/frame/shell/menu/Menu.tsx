@@ -86,9 +86,7 @@ export function Menu() {
                 {item.label}
               </NavLink>
             ))
-          : mobileItems.map((item) => (
-              <Dropdown key={item.href} trigger={<MenuIcon />} items={item.items ?? []} label="Menu" />
-            ))}
+          : mobileItems.map((item) => <Dropdown key={item.href} trigger={<MenuIcon />} items={item.items ?? []} label="Menu" />)}
       </Side>
       <Side>
         {socialItems.map((item) => (

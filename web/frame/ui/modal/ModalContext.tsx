@@ -39,8 +39,12 @@ export const ModalWrapper = styled.div`
   justify-content: center;
   z-index: ${({ theme }) => theme.zIndices.modal};
   pointer-events: none;
-  & > * { pointer-events: auto; }
-  ${({ theme }) => theme.mediaQueries.md} { align-items: center; }
+  & > * {
+    pointer-events: auto;
+  }
+  ${({ theme }) => theme.mediaQueries.md} {
+    align-items: center;
+  }
 `
 
 export const backdropMotion = {
@@ -77,7 +81,7 @@ export function ModalProvider({ children }: { children: ReactNode }) {
   }
 
   const api = useMemo(() => ({ ...state, onPresent, onDismiss }), [state, onPresent, onDismiss])
-  const portalTarget = typeof document !== 'undefined' ? document.getElementById('portal-root') ?? document.body : null
+  const portalTarget = typeof document !== 'undefined' ? (document.getElementById('portal-root') ?? document.body) : null
 
   return (
     <ModalContext.Provider value={api}>
@@ -89,9 +93,7 @@ export function ModalProvider({ children }: { children: ReactNode }) {
               <>
                 <Backdrop key="backdrop" {...backdropMotion} onClick={onOverlayClick} data-testid="modal-backdrop" />
                 <ModalWrapper key={`modal-${state.nodeId}`}>
-                  {isValidElement(state.modalNode)
-                    ? cloneElement(state.modalNode as ReactElement<{ onDismiss?: () => void }>, { onDismiss })
-                    : state.modalNode}
+                  {isValidElement(state.modalNode) ? cloneElement(state.modalNode as ReactElement<{ onDismiss?: () => void }>, { onDismiss }) : state.modalNode}
                 </ModalWrapper>
               </>
             )}

@@ -15,10 +15,7 @@ const ToastsContext = createContext<ToastContextApi | undefined>(undefined)
 
 export function ToastsProvider({ children }: { children: ReactNode }) {
   const [toasts, setToasts] = useState<Toast[]>([])
-  const add = useCallback(
-    (type: ToastType) => (title: string, description?: ReactNode) => setToasts((list) => pushToast(list, title, description, type)),
-    [],
-  )
+  const add = useCallback((type: ToastType) => (title: string, description?: ReactNode) => setToasts((list) => pushToast(list, title, description, type)), [])
   const api = useMemo<ToastContextApi>(
     () => ({
       toasts,
