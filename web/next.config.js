@@ -26,5 +26,3 @@ module.exports = {
     return config
   },
 }
-
-

@@ -1,4 +1,3 @@
-import production from '../../config/deployments/production.json'
 import { ChainSettingMissingError } from './errors'
 
 /**
@@ -26,6 +25,11 @@ const NATIVE_CURRENCIES: Record<number, ChainSettings['nativeCurrency']> = {
 }
 const WRAPPED_NATIVE_NAMES: Record<number, { symbol: string; name: string }> = {
   369: { symbol: 'WPLS', name: 'Wrapped Pulse' },
+}
+
+/** The native currency of a chain the exchange knows (the one record every layer reads). */
+export function nativeCurrencyOf(chainId: number): ChainSettings['nativeCurrency'] | undefined {
+  return NATIVE_CURRENCIES[chainId]
 }
 
 /** The shape of config/deployments/<name>.json that matters here. */
@@ -63,9 +67,10 @@ let settingsByChain = new Map<number, ChainSettings>()
 const changeListeners: Array<() => void> = []
 
 /**
- * Replaces the chain settings (the app calls this once at start, in the page
- * and in each worker, with its deployment's document; tests call it with
- * their own). Caches derived from the old settings are dropped.
+ * Replaces the chain settings. The page's root and the quote worker's entry
+ * call this once at start with their deployment; tests call it with their
+ * own. Nothing is installed until then, so a build can never run on another
+ * deployment's addresses. Caches derived from the old settings are dropped.
  */
 export function configureChainSettings(...settings: ChainSettings[]): void {
   settingsByChain = new Map(settings.map((s) => [s.chainId, s]))
@@ -87,5 +92,3 @@ export function requireChainSetting(chainId: number, key: AddressSettingKey): `0
   if (!value) throw new ChainSettingMissingError(chainId, key)
   return value as `0x${string}`
 }
-
-configureChainSettings(chainSettingsFromDeployment(production as DeploymentSettingsJson))

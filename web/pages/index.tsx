@@ -1,5 +1,5 @@
 import type { GetStaticProps } from 'next'
-import { PageHeading } from '../frame/pages/PageHeading'
+import { PageHeading } from '../shared/PageHeading'
 
 export const getStaticProps: GetStaticProps = async () => ({
   props: { dehydratedState: { mutations: [], queries: [] } },

@@ -1,3 +1,3 @@
-import { WordPage } from '../frame/scripture/WordPage'
+import { WordPage } from '../scripture/WordPage'
 
 export default WordPage

@@ -1,12 +1,15 @@
 /// <reference lib="webworker" />
 // The quote worker: answers [id, command] messages from the page, one reply per request.
-import { ensureRoutingConfigured } from './config/deployment'
+// Like the page's root, this entry is where the worker bundle reads the
+// deployment it was built for, once, and installs it for route finding.
+import deployment from 'velkor-deployment'
+import { configureRouting, type RoutingDeploymentJson } from './config/settings'
 import { createWorkerDeps } from './worker/createWorkerDeps'
 import { handleWorkerMessage } from './worker/handleMessage'
 
 declare const self: DedicatedWorkerGlobalScope
 
-ensureRoutingConfigured()
+configureRouting(deployment as RoutingDeploymentJson)
 const deps = createWorkerDeps()
 
 self.addEventListener('message', async (event: MessageEvent) => {

@@ -64,11 +64,6 @@ export interface BestTradeOptions {
   quoterOptimization?: boolean
 }
 
-export type GetBestTrade = (
-  amount: CurrencyAmount<Currency>,
-  currency: Currency,
-  tradeType: TradeType,
-  options: BestTradeOptions,
-) => Promise<SmartTrade | null>
+export type GetBestTrade = (amount: CurrencyAmount<Currency>, currency: Currency, tradeType: TradeType, options: BestTradeOptions) => Promise<SmartTrade | null>
 
 export type { SmartTrade }

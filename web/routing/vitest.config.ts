@@ -1,5 +1,5 @@
 import { defineConfig } from 'vitest/config'
-// eslint-disable-next-line @typescript-eslint/no-var-requires
+
 const { deploymentFile } = require('../scripts/deployment')
 
 // Unit tests by default; the chain-backed tests run only under the devnet wrapper.

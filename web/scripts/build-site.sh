@@ -6,7 +6,8 @@
 set -euo pipefail
 web="$(cd "$(dirname "$0")/.." && pwd)"
 root="$(cd "$web/.." && pwd)"
-site="$root/site"
+# SITE_DIR puts the tree elsewhere (a devnet build next to the production one).
+site="${SITE_DIR:-$root/site}"
 export NEXT_TELEMETRY_DISABLED=1
 export DEPLOYMENT="${DEPLOYMENT:-production}"
 cd "$web"
@@ -38,5 +39,5 @@ node scripts/top-level-files.js "$site"
 
 node scripts/size-report.js "$site"
 # Which settings the tree was built with, so the tests rebuild it for another deployment.
-echo "$DEPLOYMENT" > "$web/.site-deployment"
+[[ -n "${SITE_DIR:-}" ]] || echo "$DEPLOYMENT" > "$web/.site-deployment"
 echo "build-site: site tree in $site"

@@ -1,5 +1,7 @@
 import { describe, expect, test } from 'vitest'
-import { existsSync, readFileSync } from 'fs'
+import { execFileSync } from 'child_process'
+import { existsSync, mkdtempSync, readFileSync } from 'fs'
+import { tmpdir } from 'os'
 import path from 'path'
 import { BOOKS, convertListing } from './scripture'
 
@@ -30,9 +32,16 @@ describe('scripture listing conversion', () => {
     expect(() => convertListing(listing)).toThrow(error)
   })
 
-  const generated = path.join(__dirname, '..', 'generated', 'kjv.json')
-  test.skipIf(!existsSync(generated))('the generated text runs from Genesis 1:1 to Revelation 22:21', () => {
-    const books = JSON.parse(readFileSync(generated, 'utf8'))
+  // the build's file when there is one, else made here the same way: never skipped
+  const built = path.join(__dirname, '..', 'generated', 'kjv.json')
+  const textFile = () => {
+    if (existsSync(built)) return built
+    const made = path.join(mkdtempSync(path.join(tmpdir(), 'kjv-')), 'kjv.json')
+    execFileSync('node', [path.join(__dirname, 'scripture.js'), made])
+    return made
+  }
+  test('the generated text runs from Genesis 1:1 to Revelation 22:21', () => {
+    const books = JSON.parse(readFileSync(textFile(), 'utf8'))
     expect(books.map((b) => b.name)).toEqual(BOOKS.map(([, , name]) => name))
     const verses = books.flatMap((b) => b.chapters.flat())
     const chapters = books.reduce((n, b) => n + b.chapters.length, 0)

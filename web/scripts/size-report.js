@@ -30,7 +30,10 @@ for (const route of routes) {
 
 const files = listFiles(siteDir)
 const chunks = files.filter((f) => f.startsWith('_next/static/') && f.endsWith('.js'))
-const largest = chunks.map((f) => ({ f, raw: fs.statSync(path.join(siteDir, f)).size })).sort((a, b) => b.raw - a.raw).slice(0, 10)
+const largest = chunks
+  .map((f) => ({ f, raw: fs.statSync(path.join(siteDir, f)).size }))
+  .sort((a, b) => b.raw - a.raw)
+  .slice(0, 10)
 console.log('\nLargest chunks:')
 console.log('| chunk | raw | gzip |')
 console.log('|---|---|---|')

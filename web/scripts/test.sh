@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Unit tests of the front end and the layout test of the exported tree in
-# <repo>/site. Builds the site first when there is none (or REBUILD_SITE=1).
+# Static checks (types, layering lint, format, unused exports), unit tests of
+# the front end and the layout test of the exported tree in <repo>/site.
+# Builds the site first when there is none (or REBUILD_SITE=1).
 set -euo pipefail
 web="$(cd "$(dirname "$0")/.." && pwd)"
 root="$(cd "$web/.." && pwd)"
@@ -13,5 +14,6 @@ if bash "$root/scripts/shared-site.sh"; then
 elif [[ -n "${REBUILD_SITE:-}" || ! -f "$root/site/index.html" || "$built_for" != "${DEPLOYMENT:-production}" ]]; then
   bash scripts/build-site.sh
 fi
-npx --no-install tsc --noEmit -p tsconfig.json
+# the type checks read the generated scripture file, so they run after the build
+bash scripts/static-checks.sh
 npx --no-install vitest run

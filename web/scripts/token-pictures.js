@@ -5,8 +5,20 @@ const { getAddress } = require('viem')
 const { loadDeployment, tokenAddress } = require('./deployment')
 
 const SYMBOLS = {
-  dtoken: 'DEX', gtoken: 'ZOQ', wpls: 'WPLS', weth: 'WETH', usdc: 'USDC', usdt: 'USDT', dai: 'DAI',
-  wbtc: 'WBTC', pwbtc: 'PWBTC', btc: 'BTC', hex: 'HEX', hord: 'HORD', groyp: 'GROYP', pepe: 'PEPE',
+  dtoken: 'DEX',
+  gtoken: 'ZOQ',
+  wpls: 'WPLS',
+  weth: 'WETH',
+  usdc: 'USDC',
+  usdt: 'USDT',
+  dai: 'DAI',
+  wbtc: 'WBTC',
+  pwbtc: 'PWBTC',
+  btc: 'BTC',
+  hex: 'HEX',
+  hord: 'HORD',
+  groyp: 'GROYP',
+  pepe: 'PEPE',
 }
 
 function colourFor(symbol) {
@@ -21,7 +33,11 @@ for (const [key, entry] of Object.entries(deployment.tokens)) {
   const address = tokenAddress(entry)
   if (!address) continue
   // The badge shows at most five safe characters of the symbol.
-  const symbol = String(SYMBOLS[key] ?? entry.symbol ?? key).replace(/[^A-Za-z0-9]/g, '').slice(0, 5).toUpperCase() || '?'
+  const symbol =
+    String(SYMBOLS[key] ?? entry.symbol ?? key)
+      .replace(/[^A-Za-z0-9]/g, '')
+      .slice(0, 5)
+      .toUpperCase() || '?'
   const checksummed = getAddress(address)
   if (seen.has(checksummed)) continue
   seen.add(checksummed)

@@ -21,7 +21,7 @@ describe('deployment top-level files', () => {
   })
 
   test.each(['0123456789ABCDEF', '0123', '../../etc/passwd', '0123456789abcdef0'])('verification code %j is refused', (code) => {
-    expect(() => siteVerificationFile(code)).toThrow()
+    expect(() => siteVerificationFile(code)).toThrow(new Error(`site.googleSiteVerification must be 16 lower-case hex digits, got ${JSON.stringify(code)}`))
   })
 
   test('wallet-connection record: 101 bytes, no line end', () => {
@@ -30,6 +30,8 @@ describe('deployment top-level files', () => {
   })
 
   test.each([`12345678-9abc-4def-8123-456789abcdef=${'ab'.repeat(32)}\n`, 'x=y', null])('record %j is refused', (record) => {
-    expect(() => walletConnectVerification(record)).toThrow()
+    expect(() => walletConnectVerification(record)).toThrow(
+      new Error('site.walletConnectVerification must be a lower-case UUID, "=" and 64 lower-case hex digits'),
+    )
   })
 })

@@ -8,13 +8,27 @@ const source = readFileSync(path.join(__dirname, '..', 'public', 'dots10.js'), '
 
 function loadSketch({ width = 800, height = 600, random = () => 0.5 } = {}) {
   const calls = []
-  const record = (name) => (...args) => calls.push([name, ...args])
+  const record =
+    (name) =>
+    (...args) =>
+      calls.push([name, ...args])
   const ctx = {
     Math: Object.create(Math, { random: { value: random } }),
-    width, height, windowWidth: width, windowHeight: height, CLOSE: 'close',
-    createCanvas: record('createCanvas'), resizeCanvas: record('resizeCanvas'), clear: record('clear'),
-    noFill: record('noFill'), stroke: record('stroke'), strokeWeight: record('strokeWeight'),
-    beginShape: record('beginShape'), vertex: record('vertex'), endShape: record('endShape'), line: record('line'),
+    width,
+    height,
+    windowWidth: width,
+    windowHeight: height,
+    CLOSE: 'close',
+    createCanvas: record('createCanvas'),
+    resizeCanvas: record('resizeCanvas'),
+    clear: record('clear'),
+    noFill: record('noFill'),
+    stroke: record('stroke'),
+    strokeWeight: record('strokeWeight'),
+    beginShape: record('beginShape'),
+    vertex: record('vertex'),
+    endShape: record('endShape'),
+    line: record('line'),
   }
   vm.createContext(ctx)
   vm.runInContext(source, ctx)

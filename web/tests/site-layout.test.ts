@@ -1,13 +1,13 @@
 // Checks the exported tree in <repo>/site (built by scripts/test.sh when missing).
+import { execFileSync } from 'child_process'
 import { createHash } from 'crypto'
-import { existsSync, readFileSync, statSync } from 'fs'
-import { readdirSync } from 'fs'
+import { existsSync, mkdtempSync, readdirSync, readFileSync, statSync } from 'fs'
+import { tmpdir } from 'os'
 import path from 'path'
 import { describe, expect, test } from 'vitest'
 
-// eslint-disable-next-line @typescript-eslint/no-var-requires
 const { listFiles, readManifests } = require('../scripts/site-tree')
-// eslint-disable-next-line @typescript-eslint/no-var-requires
+
 const { loadDeployment, repoRoot, tokenAddress } = require('../scripts/deployment')
 
 const site = process.env.SITE_DIR ?? path.join(repoRoot, 'site')
@@ -62,9 +62,12 @@ const ROUTES: [string, string | null, string, string][] = [
 ]
 
 const attr = (html: string, re: RegExp) => html.match(re)?.[1]
-const metaContent = (html: string, key: string) =>
-  attr(html, new RegExp(`<meta (?:name|property)="${key.replace(/[:]/g, '\\$&')}" content="([^"]*)"`))
-const decodeEntities = (s: string) => s.replace(/&amp;/g, '&').replace(/&quot;/g, '"').replace(/&#x27;/g, "'")
+const metaContent = (html: string, key: string) => attr(html, new RegExp(`<meta (?:name|property)="${key.replace(/[:]/g, '\\$&')}" content="([^"]*)"`))
+const decodeEntities = (s: string) =>
+  s
+    .replace(/&amp;/g, '&')
+    .replace(/&quot;/g, '"')
+    .replace(/&#x27;/g, "'")
 const pageData = (html: string) => JSON.parse(attr(html, /<script id="__NEXT_DATA__" type="application\/json"[^>]*>(.*?)<\/script>/s)!)
 const shells = ROUTES.filter(([, shell]) => shell !== null) as [string, string, string, string][]
 
@@ -73,19 +76,54 @@ describe('tree', () => {
     const top = readdirSync(site).sort()
     expect(top).toEqual(
       [
-        '.well-known', '404', '404.html', '451', '_next', 'add', 'burn', 'des10.js', 'docs', 'dots10.js', 'earn',
-        'favicon.ico', 'find', 'fonts', verificationPage, 'images', 'increase', 'index.html', 'info', 'launch',
-        'logo.png', 'manifest.json', 'pool', 'remove', 'robots.txt', 'swap', 'word',
+        '.well-known',
+        '404',
+        '404.html',
+        '451',
+        '_next',
+        'add',
+        'burn',
+        'des10.js',
+        'docs',
+        'dots10.js',
+        'earn',
+        'favicon.ico',
+        'find',
+        'fonts',
+        verificationPage,
+        'images',
+        'increase',
+        'index.html',
+        'info',
+        'launch',
+        'logo.png',
+        'manifest.json',
+        'pool',
+        'remove',
+        'robots.txt',
+        'swap',
+        'word',
       ].sort(),
     )
   })
 
-  test('the server allow-list, where built, equals the top level plus the root', () => {
-    const lists = ['release', 'debug']
-      .map((mode) => path.join(repoRoot, 'secure-server', 'build', mode, 'allowed_top_level.txt'))
-      .filter(existsSync)
-    for (const list of lists) {
-      const allowed = readFileSync(list, 'utf8').split('\n').filter((l, i, all) => i < all.length - 1 || l !== '')
+  test('the server allow-list equals the top level plus the root', () => {
+    // the list the server's build packs, made here from this tree by the same tool, plus any the server builds left
+    const made = path.join(mkdtempSync(path.join(tmpdir(), 'allow-list-')), 'allowed_top_level.txt')
+    execFileSync('python3', [
+      path.join(repoRoot, 'secure-server', 'tools', 'pack_site.py'),
+      '--site',
+      site,
+      '--image',
+      `${made}.img`,
+      '--allowed-top-level',
+      made,
+    ])
+    const built = ['release', 'debug'].map((mode) => path.join(repoRoot, 'secure-server', 'build', mode, 'allowed_top_level.txt')).filter(existsSync)
+    for (const list of [made, ...built]) {
+      const allowed = readFileSync(list, 'utf8')
+        .split('\n')
+        .filter((l, i, all) => i < all.length - 1 || l !== '')
       expect(new Set(allowed)).toEqual(new Set(['', ...readdirSync(site)]))
     }
   })
@@ -132,9 +170,7 @@ describe('manifests', () => {
   })
 
   test('the root page data file holds the 78 bytes of the empty dehydrated state', () => {
-    expect(text(`_next/data/${buildId}/index.json`)).toBe(
-      '{"pageProps":{"dehydratedState":{"mutations":[],"queries":[]}},"__N_SSG":true}',
-    )
+    expect(text(`_next/data/${buildId}/index.json`)).toBe('{"pageProps":{"dehydratedState":{"mutations":[],"queries":[]}},"__N_SSG":true}')
     expect(files.filter((f) => f.startsWith('_next/data/'))).toEqual([`_next/data/${buildId}/index.json`])
   })
 })
@@ -183,7 +219,10 @@ describe('shells', () => {
     for (const [, shell] of shells) {
       const html = text(shell)
       const sheets = [...html.matchAll(/<link rel="stylesheet" href="([^"]*)"/g)].map((m) => m[1])
-      expect(sheets.every((href) => href.startsWith('/_next/static/css/')), shell).toBe(true)
+      expect(
+        sheets.every((href) => href.startsWith('/_next/static/css/')),
+        shell,
+      ).toBe(true)
       if (deployment.services.fontStyleSheet) {
         expect(html).toContain(`<link rel="preload" as="style" href="${deployment.services.fontStyleSheet.replace(/&/g, '&amp;')}"/>`)
       }
@@ -199,8 +238,17 @@ describe('top-level resources', () => {
   test('manifest.json parses and its icons exist', () => {
     const manifest = JSON.parse(text('manifest.json'))
     expect(Object.keys(manifest)).toEqual([
-      'short_name', 'name', 'description', 'homepage_url', 'start_url', 'display', 'theme_color',
-      'background_color', 'orientation', 'icons', 'iconPath',
+      'short_name',
+      'name',
+      'description',
+      'homepage_url',
+      'start_url',
+      'display',
+      'theme_color',
+      'background_color',
+      'orientation',
+      'icons',
+      'iconPath',
     ])
     expect(manifest.homepage_url).toBe(deployment.site.publicUrl)
     for (const icon of manifest.icons) expect(files).toContain(icon.src)
@@ -231,7 +279,7 @@ describe('top-level resources', () => {
   test('images: menu logo, chain logos and a picture per deployment token', () => {
     expect(read('images/logo.gif').subarray(0, 6).toString()).toBe('GIF89a')
     for (const id of ['1', '56', '137', '369', '42161', '42161-1']) expect(files).toContain(`images/chains/${id}.png`)
-    // eslint-disable-next-line @typescript-eslint/no-var-requires
+
     const { getAddress } = require('viem')
     for (const entry of Object.values(deployment.tokens)) {
       const address = tokenAddress(entry)

@@ -27,9 +27,7 @@ export class Pair {
   public get liquidityToken(): ERC20Token {
     if (!this.lpToken) {
       const address = Pair.getAddress(this.token0, this.token1, !this.isV1)
-      this.lpToken = this.isV1
-        ? new ERC20Token(this.chainId, address, 18, 'DLP555', 'vlkr LP')
-        : new ERC20Token(this.chainId, address, 18, 'DLP', 'Velkor LP')
+      this.lpToken = this.isV1 ? new ERC20Token(this.chainId, address, 18, 'DLP555', 'vlkr LP') : new ERC20Token(this.chainId, address, 18, 'DLP', 'Velkor LP')
     }
     return this.lpToken
   }

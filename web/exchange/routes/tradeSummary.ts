@@ -44,10 +44,7 @@ export function calculateSlippageAmount(amount: CurrencyAmount<Currency>, basisP
   return [(amount.quotient * (BIPS_BASE - bps)) / BIPS_BASE, (amount.quotient * (BIPS_BASE + bps)) / BIPS_BASE]
 }
 
-export function computeSlippageAdjustedAmounts(
-  trade: AnyTrade | undefined | null,
-  allowedSlippage: number,
-): { [field in Field]?: CurrencyAmount<Currency> } {
+export function computeSlippageAdjustedAmounts(trade: AnyTrade | undefined | null, allowedSlippage: number): { [field in Field]?: CurrencyAmount<Currency> } {
   if (!trade) return { [Field.INPUT]: undefined, [Field.OUTPUT]: undefined }
   const slippage = basisPointsToPercent(allowedSlippage)
   if (isV1Trade(trade)) {
@@ -106,4 +103,3 @@ export function warningSeverity(priceImpact: Percent | undefined | null): 0 | 1 
   if (!priceImpact.lessThan(ALLOWED_PRICE_IMPACT_LOW)) return 1
   return 0
 }
-

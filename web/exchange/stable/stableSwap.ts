@@ -26,7 +26,7 @@ function fromPrecise(precise: bigint, decimals: number): bigint {
 
 function floorDiv(a: bigint, b: bigint): bigint {
   const q = a / b
-  return q * b !== a && (a < 0n) !== (b < 0n) ? q - 1n : q
+  return q * b !== a && a < 0n !== b < 0n ? q - 1n : q
 }
 
 function movedAtMostOne(a: bigint, b: bigint): boolean {

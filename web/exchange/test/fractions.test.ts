@@ -160,7 +160,10 @@ describe('Price', () => {
     expect(back.quoteCurrency).toBe(token0)
     expect(back.equalTo(1n)).toBe(true)
     expect(() => price.multiply(price as never)).toThrow('Invariant failed')
-    const fromAmounts = new Price({ baseAmount: CurrencyAmount.fromRawAmount(token0, 10n ** 18n), quoteAmount: CurrencyAmount.fromRawAmount(usd, 2000n * 10n ** 6n) })
+    const fromAmounts = new Price({
+      baseAmount: CurrencyAmount.fromRawAmount(token0, 10n ** 18n),
+      quoteAmount: CurrencyAmount.fromRawAmount(usd, 2000n * 10n ** 6n),
+    })
     expect(fromAmounts.equalTo(price)).toBe(true)
   })
 })

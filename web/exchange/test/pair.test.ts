@@ -68,7 +68,11 @@ describe('Pair', () => {
     })
 
     it.each([
-      ['1 raw unit into large balanced reserves', () => new Pair(amount(token0, 10n ** 24n), amount(token1, 10n ** 24n)).getOutputAmount(amount(token0, 1n)), InsufficientInputAmountError],
+      [
+        '1 raw unit into large balanced reserves',
+        () => new Pair(amount(token0, 10n ** 24n), amount(token1, 10n ** 24n)).getOutputAmount(amount(token0, 1n)),
+        InsufficientInputAmountError,
+      ],
       ['a zero reserve (exact input)', () => new Pair(amount(token0, 0n), amount(token1, 10n)).getOutputAmount(amount(token0, 5n)), InsufficientReservesError],
       ['a zero reserve (exact output)', () => new Pair(amount(token0, 10n), amount(token1, 0n)).getInputAmount(amount(token0, 5n)), InsufficientReservesError],
       ['the whole output reserve', () => pair.getInputAmount(amount(token1, 2n * 10n ** 6n)), InsufficientReservesError],

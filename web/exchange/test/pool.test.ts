@@ -110,7 +110,12 @@ describe('Pool', () => {
 
   it('derives its address by CREATE2 from the deployer, with overrides, and fails clearly without settings', () => {
     const salt = keccak256(encodeAbiParameters([{ type: 'address' }, { type: 'address' }, { type: 'uint24' }], [token0.address, token1.address, 2500]))
-    const expected = getContractAddress({ opcode: 'CREATE2', from: TEST_SETTINGS.v3PoolDeployer as `0x${string}`, salt, bytecodeHash: TEST_SETTINGS.v3PoolInitCodeHash as `0x${string}` })
+    const expected = getContractAddress({
+      opcode: 'CREATE2',
+      from: TEST_SETTINGS.v3PoolDeployer as `0x${string}`,
+      salt,
+      bytecodeHash: TEST_SETTINGS.v3PoolInitCodeHash as `0x${string}`,
+    })
     expect(Pool.getAddress(token1, token0, FeeAmount.MEDIUM)).toBe(expected)
     expect(computePoolAddress({ tokenA: token0, tokenB: token1, fee: 2500, deployerAddress: '0x3333333333333333333333333333333333333333' })).toBe(expected)
     expect(Pool.getAddress(token0, token1, FeeAmount.LOW)).not.toBe(expected)
@@ -126,8 +131,8 @@ describe('Pool', () => {
     const [out, after] = await pool.getOutputAmount(amount(token0, 10n ** 12n))
     expect(out.currency).toBe(token1)
     // 0.05 % fee, negligible impact at L = 10e18
-    expect(out.quotient).toBeGreaterThan(10n ** 12n * 9994n / 10000n)
-    expect(out.quotient).toBeLessThan(10n ** 12n * 9995n / 10000n)
+    expect(out.quotient).toBeGreaterThan((10n ** 12n * 9994n) / 10000n)
+    expect(out.quotient).toBeLessThan((10n ** 12n * 9995n) / 10000n)
     expect(after.sqrtRatioX96).toBeLessThan(pool.sqrtRatioX96)
     expect(after.tickCurrent).toBe(-1)
     const [input] = await pool.getInputAmount(out)

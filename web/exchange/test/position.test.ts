@@ -43,7 +43,15 @@ describe('Position', () => {
     expect(mint.amount0 - position.amount0.quotient).toBeLessThanOrEqual(1n)
     expect(mint.amount0).toBeGreaterThanOrEqual(position.amount0.quotient)
     expect(mint.amount1).toBeGreaterThanOrEqual(position.amount1.quotient)
-    if (has0) expect(position.amount0.quotient).toBe(SqrtPriceMath.getAmount0Delta(tickLower > 0 ? TickMath.getSqrtRatioAtTick(tickLower) : pool.sqrtRatioX96, TickMath.getSqrtRatioAtTick(tickUpper), E18, false))
+    if (has0)
+      expect(position.amount0.quotient).toBe(
+        SqrtPriceMath.getAmount0Delta(
+          tickLower > 0 ? TickMath.getSqrtRatioAtTick(tickLower) : pool.sqrtRatioX96,
+          TickMath.getSqrtRatioAtTick(tickUpper),
+          E18,
+          false,
+        ),
+      )
   })
 
   it('fromAmounts finds liquidity whose mint takes no more than the amounts', () => {
@@ -165,7 +173,9 @@ describe('protocol fees, paths and hex', () => {
     const hex = (a: string) => a.slice(2).toLowerCase()
     const forward = encodeRouteToPath({ pools: [p01, p12], input: token0 }, false)
     expect(forward).toBe(`0x${hex(token0.address)}0001f4${hex(token1.address)}0009c4${hex(token2.address)}`)
-    expect(encodeRouteToPath({ pools: [p01, p12], path: [token0, token1, token2] }, true)).toBe(`0x${hex(token2.address)}0009c4${hex(token1.address)}0001f4${hex(token0.address)}`)
+    expect(encodeRouteToPath({ pools: [p01, p12], path: [token0, token1, token2] }, true)).toBe(
+      `0x${hex(token2.address)}0009c4${hex(token1.address)}0001f4${hex(token0.address)}`,
+    )
     expect(() => encodeRouteToPath({ pools: [p12], input: token0 }, false)).toThrow('Invariant failed')
     expect(() => encodeRouteToPath({ pools: [{ type: 0 } as never], input: token0 }, false)).toThrow('Invariant failed')
   })

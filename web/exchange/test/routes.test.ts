@@ -9,13 +9,7 @@ import { formatAmount, formatExecutionPrice, parseNumberToFraction, tryParseAmou
 import { getOutputCurrency, getPoolAddress, getTokenPrice, involvesCurrency } from '../routes/poolRecords'
 import { buildBaseRoute, getMidPrice, getQuoteCurrency } from '../routes/route'
 import { getExecutionPrice, maximumAmountIn, minimumAmountOut } from '../routes/trade'
-import {
-  calculateSlippageAmount,
-  computeSlippageAdjustedAmounts,
-  computeTradePriceBreakdown,
-  Field,
-  warningSeverity,
-} from '../routes/tradeSummary'
+import { calculateSlippageAmount, computeSlippageAdjustedAmounts, computeTradePriceBreakdown, Field, warningSeverity } from '../routes/tradeSummary'
 import { PoolRecord, PoolType, RouteType, SmartTrade, StablePool, V2Pool, V3Pool } from '../routes/types'
 import { Pair } from '../classic/pair'
 import { encodeSqrtRatioX96 } from '../v3/encodeSqrtRatioX96'
@@ -67,7 +61,13 @@ describe('routes', () => {
   it('matches pool currencies by wrapped token or lower-cased address', () => {
     expect(involvesCurrency(v2Pool, token0)).toBe(true)
     expect(involvesCurrency(v3(), token0)).toBe(false)
-    const stable: StablePool = { type: PoolType.STABLE, address: '0x00000000000000000000000000000000000000bb', balances: [amount(token0, 1n), amount(token2, 1n)], amplifier: 100n, fee: new Percent(4n, 10000n) }
+    const stable: StablePool = {
+      type: PoolType.STABLE,
+      address: '0x00000000000000000000000000000000000000bb',
+      balances: [amount(token0, 1n), amount(token2, 1n)],
+      amplifier: 100n,
+      fee: new Percent(4n, 10000n),
+    }
     expect(involvesCurrency(stable, token2)).toBe(true)
     expect(involvesCurrency({ ...stable, balances: [amount(token0, 1n)] }, token0)).toBe(false)
     expect(involvesCurrency({ type: 7 } as never, token0)).toBe(false)
@@ -87,7 +87,9 @@ describe('routes', () => {
   it('derives a V2 record address from its tokens and takes V3 addresses as given per fee tier', () => {
     expect(getPoolAddress(v2Pool)).toBe(Pair.getAddress(token0, token1, true))
     expect(getPoolAddress(v3(token0, token1, 500))).toBe('0x00000000000000000000000000000000000000aa')
-    expect(getPoolAddress({ ...v3(token0, token1, 2500), address: '0x00000000000000000000000000000000000000cc' })).toBe('0x00000000000000000000000000000000000000cc')
+    expect(getPoolAddress({ ...v3(token0, token1, 2500), address: '0x00000000000000000000000000000000000000cc' })).toBe(
+      '0x00000000000000000000000000000000000000cc',
+    )
     expect(getPoolAddress({ type: 9 } as never)).toBe('')
   })
 })
@@ -109,7 +111,14 @@ describe('slippage and execution price', () => {
   })
 
   it('applies the V1 rule to V1 quotes and keeps its fraction', () => {
-    const v1 = { isV1: true as const, inputAmount: amount(token0, 1000n), outputAmount: amount(token1, 1000n), route: [token0, token1] as [any, any], executionPrice: new Price(token0, token1, 1n, 1n), priceImpact: new Percent(1n, 100n) }
+    const v1 = {
+      isV1: true as const,
+      inputAmount: amount(token0, 1000n),
+      outputAmount: amount(token1, 1000n),
+      route: [token0, token1] as [any, any],
+      executionPrice: new Price(token0, token1, 1n, 1n),
+      priceImpact: new Percent(1n, 100n),
+    }
     const out = computeSlippageAdjustedAmounts(v1, 50)
     expect(out[Field.OUTPUT]?.quotient).toBe(995n)
     expect(out[Field.INPUT]).toBe(v1.inputAmount)
@@ -179,7 +188,14 @@ describe('computeTradePriceBreakdown', () => {
   it('handles no trade, V1 quotes and routes without pools', () => {
     expect(computeTradePriceBreakdown(undefined)).toEqual({ priceImpactWithoutFee: undefined, lpFeeAmount: null })
     const impact = new Percent(3n, 100n)
-    const v1 = { isV1: true as const, inputAmount: amount(token0, 1000n), outputAmount: amount(token1, 900n), route: [token0, token1] as [any, any], executionPrice: new Price(token0, token1, 1n, 1n), priceImpact: impact }
+    const v1 = {
+      isV1: true as const,
+      inputAmount: amount(token0, 1000n),
+      outputAmount: amount(token1, 900n),
+      route: [token0, token1] as [any, any],
+      executionPrice: new Price(token0, token1, 1n, 1n),
+      priceImpact: impact,
+    }
     expect(computeTradePriceBreakdown(v1)).toEqual({ priceImpactWithoutFee: impact, lpFeeAmount: amount(token0, 10n) })
     const noPools = { ...smartTrade(1990n), routes: [{ ...smartTrade(1990n).routes[0], pools: [] }] }
     expect(computeTradePriceBreakdown(noPools)).toEqual({ priceImpactWithoutFee: null, lpFeeAmount: amount(token0, 10n) })

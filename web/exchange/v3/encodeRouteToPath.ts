@@ -13,7 +13,10 @@ interface PathPool {
  * The router's packed path for a route of concentrated pools: token, fee,
  * token, … from input to output, or reversed for exact output.
  */
-export function encodeRouteToPath(route: { pools: readonly PathPool[]; input: Currency } | { pools: readonly PathPool[]; path: readonly Currency[] }, exactOutput: boolean): `0x${string}` {
+export function encodeRouteToPath(
+  route: { pools: readonly PathPool[]; input: Currency } | { pools: readonly PathPool[]; path: readonly Currency[] },
+  exactOutput: boolean,
+): `0x${string}` {
   const first = 'path' in route && route.path.length > 0 ? route.path[0].wrapped : (route as { input: Currency }).input.wrapped
   invariant(route.pools.length > 0, 'POOLS')
   const types: ('address' | 'uint24')[] = ['address']

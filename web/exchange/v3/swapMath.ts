@@ -53,9 +53,7 @@ export abstract class SwapMath {
     if (!exactIn && amountOut > -amountRemaining) amountOut = -amountRemaining
 
     const feeAmount =
-      exactIn && sqrtRatioNextX96 !== sqrtRatioTargetX96
-        ? amountRemaining - amountIn
-        : FullMath.mulDivRoundingUp(amountIn, fee, FEE_PIPS_BASE - fee)
+      exactIn && sqrtRatioNextX96 !== sqrtRatioTargetX96 ? amountRemaining - amountIn : FullMath.mulDivRoundingUp(amountIn, fee, FEE_PIPS_BASE - fee)
     return [sqrtRatioNextX96, amountIn, amountOut, feeAmount]
   }
 }

@@ -4,9 +4,9 @@ import { useAccount } from 'wagmi'
 import { CurrencyAmount, type Currency, type Token } from '../../exchange'
 import { MULTICALL_ADDRESSES } from '../chains/contracts'
 import type { ChainId } from '../chains/chainId'
-import { multicall3TryAbi } from '../multicall/fetchChunk'
+import { multicall3Abi } from '../../routing/contracts/abis'
 import { useMultipleContractSingleData, useSingleContractMultipleData } from '../multicall/hooks'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { useAllTokens } from '../tokens/hooks'
 import { erc20Abi } from '../tokens/abis'
 
@@ -42,7 +42,7 @@ export function useTokenBalance(account?: string, token?: Token): CurrencyAmount
 function useNativeBalances(accounts: (string | undefined)[]) {
   const { chainId } = useActiveChainId()
   const multicallAddress = MULTICALL_ADDRESSES[chainId as ChainId]
-  const contract = useMemo(() => (multicallAddress ? { abi: multicall3TryAbi, address: multicallAddress } : undefined), [multicallAddress])
+  const contract = useMemo(() => (multicallAddress ? { abi: multicall3Abi, address: multicallAddress } : undefined), [multicallAddress])
   const args = useMemo(() => accounts.filter((a): a is string => Boolean(a && isAddress(a))).map((a) => [a]), [accounts])
   return useSingleContractMultipleData(contract, 'getEthBalance', args)
 }

@@ -3,7 +3,7 @@ import { useEffect } from 'react'
 import { FAST_INTERVAL, SLOW_INTERVAL } from '../chains/constants'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 
 const cacheOnly = { enabled: false, staleTime: Infinity, gcTime: Infinity } as const
 

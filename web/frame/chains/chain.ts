@@ -1,4 +1,5 @@
 import { defineChain } from 'viem'
+import { nativeCurrencyOf } from '../../exchange/chainSettings'
 import { deployment } from '../config/deployment'
 import { ChainId } from './chainId'
 
@@ -8,7 +9,7 @@ const c = deployment.chain
 export const pulsechain = defineChain({
   id: ChainId.ETHEREUM,
   name: 'PulseChain',
-  nativeCurrency: { name: 'Pulse', symbol: 'PLS', decimals: 18 },
+  nativeCurrency: nativeCurrencyOf(ChainId.ETHEREUM)!,
   testnet: false,
   rpcUrls: {
     default: { http: [c.rpcHttp], webSocket: [c.rpcWebSocket] },

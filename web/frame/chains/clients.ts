@@ -1,6 +1,5 @@
 import { createPublicClient, http, type PublicClient } from 'viem'
-import { RPC_TIMEOUT_MS } from './constants'
-import { createReadClient } from './readClient'
+import { createReadClient, RPC_TIMEOUT_MS } from '../../routing/chain/createReadClient'
 import { getCustomRpcFromStorage, getRpcUrlsForChain, PUBLIC_RPC_NODES } from './rpc'
 import { SUPPORTED_CHAINS } from './supported'
 import { ChainId } from './chainId'

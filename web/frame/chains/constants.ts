@@ -1,8 +1,5 @@
 export const FAST_INTERVAL = 10_000
 export const SLOW_INTERVAL = 60_000
-export const RPC_TIMEOUT_MS = 10_000
-export const CLIENT_POLLING_INTERVAL = 10_000
 
 /** Stands for the native currency wherever an address is required. */
 export const NATIVE_CURRENCY_ADDRESS = '0xEeeeeEeeeEeEeeEeEeEeeEEEeeeeEeeeeeeeEEeE' as const
-export const ZERO_ADDRESS = '0x0000000000000000000000000000000000000000' as const

@@ -11,11 +11,7 @@ const PATH_BY_TYPE: Record<string, string> = {
   countdown: 'block/countdown',
 }
 
-export function getBlockExploreLink(
-  data: string | number | null | undefined,
-  type: ExploreLinkType | string,
-  chainId: number = ChainId.ETHEREUM,
-): string {
+export function getBlockExploreLink(data: string | number | null | undefined, type: ExploreLinkType | string, chainId: number = ChainId.ETHEREUM): string {
   const root = pulsechain.blockExplorers.default.url
   if (data === null || data === undefined || data === '' || !isChainSupported(chainId)) return root
   return `${root}/${PATH_BY_TYPE[type] ?? 'address'}/${data}`

@@ -5,12 +5,7 @@ export const CHAIN_SHORT_NAMES: Record<ChainId, string> = {
   [ChainId.ETHEREUM]: 'pulse',
 }
 
-/** The same names, as the route-finding code looks them up. */
-export const ROUTING_CHAIN_SHORT_NAMES: Record<ChainId, string> = { ...CHAIN_SHORT_NAMES }
-
-const chainIdByShortName = new Map<string, ChainId>(
-  Object.entries(CHAIN_SHORT_NAMES).map(([id, name]) => [name, Number(id) as ChainId]),
-)
+const chainIdByShortName = new Map<string, ChainId>(Object.entries(CHAIN_SHORT_NAMES).map(([id, name]) => [name, Number(id) as ChainId]))
 const lookupCache = new Map<string, ChainId | undefined>()
 
 /** Accepts the short name in any letter case; unknown or empty names give undefined. */

@@ -1,5 +1,7 @@
 import { getAddress } from 'viem'
 import { deployment, tokenSettingAddress, type Address, type TokenSetting } from '../config/deployment'
+import { nativeCurrencyOf } from '../../exchange/chainSettings'
+import { BUILT_IN_TOKEN_FACTS, type BuiltInTokenKey } from '../../routing/config/tokenFacts'
 import { ChainId } from './chainId'
 
 /** A token as the chain tables describe it; the exchange math wraps it in its own entity. */
@@ -12,27 +14,16 @@ export interface TokenInfo {
   projectLink?: string
 }
 
-export type BuiltInTokenKey =
-  | 'dtoken' | 'gtoken' | 'wpls' | 'weth' | 'usdc' | 'usdt' | 'dai'
-  | 'wbtc' | 'pwbtc' | 'btc' | 'hex' | 'hord' | 'groyp' | 'pepe'
+export type { BuiltInTokenKey }
 
 type TokenFacts = Omit<TokenInfo, 'chainId' | 'address'>
 
+// The exchange token's project link is this deployment's own site.
 const FACTS: Record<BuiltInTokenKey, TokenFacts> = {
-  dtoken: { symbol: 'DEX', name: 'DEX', decimals: 18, projectLink: deployment.site.projectUrl },
-  gtoken: { symbol: 'ZOQ', name: 'Zovel', decimals: 18, projectLink: 'ZOVEL' },
-  wpls: { symbol: 'WPLS', name: 'Wrapped Pulse', decimals: 18, projectLink: '' },
-  weth: { symbol: 'WETH', name: 'Wrapped Ether from Ethereum', decimals: 18 },
-  usdc: { symbol: 'USDC', name: 'USD Coin from Ethereum', decimals: 6 },
-  usdt: { symbol: 'USDT', name: 'Tether USD from Ethereum', decimals: 6 },
-  dai: { symbol: 'DAI', name: 'Dai Stablecoin from Ethereum', decimals: 18 },
-  wbtc: { symbol: 'WBTC', name: 'Wrapped BTC from Ethereum', decimals: 8 },
-  pwbtc: { symbol: 'PWBTC', name: 'Wrapped BTC', decimals: 8 },
-  btc: { symbol: '₿', name: 'Bitcoin', decimals: 8 },
-  hex: { symbol: 'HEX', name: 'HEX', decimals: 8 },
-  hord: { symbol: 'HORD', name: 'Hard Drive', decimals: 9 },
-  groyp: { symbol: 'GROYPER', name: 'Groyper', decimals: 18 },
-  pepe: { symbol: 'PEPE', name: 'Pepe', decimals: 18 },
+  ...BUILT_IN_TOKEN_FACTS,
+  dtoken: { ...BUILT_IN_TOKEN_FACTS.dtoken, projectLink: deployment.site.projectUrl },
+  gtoken: { ...BUILT_IN_TOKEN_FACTS.gtoken, projectLink: 'ZOVEL' },
+  wpls: { ...BUILT_IN_TOKEN_FACTS.wpls, projectLink: '' },
 }
 
 /**
@@ -62,14 +53,12 @@ export const TOKENS: Record<ChainId, Partial<Record<BuiltInTokenKey, TokenInfo>>
 
 const wrappedAddress = deployment.contracts.wrappedNative ?? tokenSettingAddress(deployment.tokens.wpls)
 const wrappedNative: TokenInfo | undefined =
-  typeof wrappedAddress === 'string'
-    ? { chainId: ChainId.ETHEREUM, address: getAddress(wrappedAddress), ...FACTS.wpls }
-    : undefined
+  typeof wrappedAddress === 'string' ? { chainId: ChainId.ETHEREUM, address: getAddress(wrappedAddress), ...FACTS.wpls } : undefined
 
 /** The wrapped native token, under both of its table names. */
 export const WETH9: Partial<Record<ChainId, TokenInfo>> = wrappedNative ? { [ChainId.ETHEREUM]: wrappedNative } : {}
 export const WNATIVE = WETH9
 
 export const NATIVE: Record<ChainId, { name: string; symbol: string; decimals: number }> = {
-  [ChainId.ETHEREUM]: { name: 'Pulse', symbol: 'PLS', decimals: 18 },
+  [ChainId.ETHEREUM]: nativeCurrencyOf(ChainId.ETHEREUM)!,
 }

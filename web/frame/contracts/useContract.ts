@@ -4,8 +4,8 @@ import { useWalletClient } from 'wagmi'
 import { NONFUNGIBLE_POSITION_MANAGER_ADDRESSES } from '../chains/contracts'
 import type { ChainId } from '../chains/chainId'
 import { WNATIVE } from '../chains/tokens'
-import { multicall3TryAbi } from '../multicall/fetchChunk'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { multicall3Abi } from '../../routing/contracts/abis'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { erc20Abi } from '../tokens/abis'
 import { pairAbi, positionManagerAbi, wrappedNativeAbi } from './abis'
 import { contractHelpers_getContract, getMasterChefContract, getMasterChefV3Contract, getMulticallAddress } from './getContract'
@@ -38,7 +38,7 @@ export function useWNativeContract() {
 export const usePairContract = (address?: `0x${string}`) => useContract(address, pairAbi)
 export function useMulticallContract() {
   const { chainId } = useActiveChainId()
-  return useContract(getMulticallAddress(chainId), multicall3TryAbi)
+  return useContract(getMulticallAddress(chainId), multicall3Abi)
 }
 export const useV3NFTPositionManagerContract = () => useContract(NONFUNGIBLE_POSITION_MANAGER_ADDRESSES, positionManagerAbi)
 export function useMasterchef() {

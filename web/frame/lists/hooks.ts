@@ -1,7 +1,7 @@
 import { nanoid } from '@reduxjs/toolkit'
 import { useCallback, useMemo } from 'react'
 import { useDispatch, useSelector } from 'react-redux'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { BUILT_IN_LIST } from './builtInList'
 import { getTokenList } from './getTokenList'
 import { DEFAULT_LIST_OF_LISTS, isListOfferedOn, OFFICIAL_LISTS, UNSUPPORTED_LIST_URLS } from './listUrls'
@@ -58,6 +58,7 @@ export function useIsListActive(url: string): boolean {
 }
 
 /** Fetches a list and records the outcome; with dispatch off it only fetches (preview). */
+/* eslint-disable react-hooks/rules-of-hooks -- the prefixed name is the one callers know; it is a hook all the same */
 export function react_useFetchListCallback(): (url: string, sendDispatch?: boolean) => Promise<TokenList> {
   const dispatch = useDispatch()
   return useCallback(
@@ -77,4 +78,4 @@ export function react_useFetchListCallback(): (url: string, sendDispatch?: boole
     [dispatch],
   )
 }
-export const useFetchListCallback = react_useFetchListCallback
+/* eslint-enable react-hooks/rules-of-hooks */

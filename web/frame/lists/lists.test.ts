@@ -1,6 +1,16 @@
 import { describe, expect, it, vi } from 'vitest'
 import { getTokenList, DEFAULT_TOKEN_LOGO } from './getTokenList'
-import { acceptListUpdate, addList, createListsReducer, disableList, enableList, fetchTokenList, initialListsState, removeList, updateListVersion } from './listsSlice'
+import {
+  acceptListUpdate,
+  addList,
+  createListsReducer,
+  disableList,
+  enableList,
+  fetchTokenList,
+  initialListsState,
+  removeList,
+  updateListVersion,
+} from './listsSlice'
 import { combineLists } from './tokenMap'
 import { getVersionUpgrade, VersionUpgrade, type TokenList } from './types'
 import { uriToHttp } from './uriToHttp'
@@ -43,12 +53,12 @@ describe('schema', () => {
     expect(errors).toContain('must NOT have additional properties')
   })
   it.each([
-    ['no tokens', { ...list([1, 0, 0]), tokens: [] }],
-    ['long name', list([1, 0, 0], [{}], 'x'.repeat(31))],
-    ['negative version', list([-1, 0, 0])],
-    ['symbol with bad sign', list([1, 0, 0], [{ symbol: 'A#B' }])],
-    ['chain id 0', list([1, 0, 0], [{ chainId: 0 }])],
-  ])('refuses %s', (_n, doc) => expect(tokenListErrors(doc)).toBeTruthy())
+    ['no tokens', { ...list([1, 0, 0]), tokens: [] }, '/tokens must NOT have fewer than 1 items'],
+    ['long name', list([1, 0, 0], [{}], 'x'.repeat(31)), '/name must NOT have more than 30 characters'],
+    ['negative version', list([-1, 0, 0]), '/version/major must be >= 0'],
+    ['symbol with bad sign', list([1, 0, 0], [{ symbol: 'A#B' }]), '/tokens/0/symbol must match pattern "^[a-zA-Z0-9+\\-%/$.\\s]+$"; must match "else" schema'],
+    ['chain id 0', list([1, 0, 0], [{ chainId: 0 }]), '/tokens/0/chainId must be >= 1; must match "else" schema'],
+  ])('refuses %s', (_n, doc, errors) => expect(tokenListErrors(doc)).toBe(errors))
   it('aptos lists take free-form addresses', () => {
     expect(tokenListErrors({ ...list([1, 0, 0], [{ address: '0x1::coin::X', chainId: 0 }]), schema: 'aptos' })).toBeUndefined()
   })
@@ -132,12 +142,16 @@ describe('list state', () => {
   })
 
   it('updateListVersion reconciles stored state with the built-in configuration', () => {
-    const stored = { byUrl: { [V]: { current: null, pendingUpdate: null, loadingRequestId: null, error: null } }, activeListUrls: [], lastInitializedDefaultListOfLists: [V] }
+    const stored = {
+      byUrl: { [V]: { current: null, pendingUpdate: null, loadingRequestId: null, error: null } },
+      activeListUrls: [],
+      lastInitializedDefaultListOfLists: [V],
+    }
     const s = reducer(stored, updateListVersion())
     expect(Object.keys(s.byUrl)).toEqual([U])
     expect(s.activeListUrls).toEqual([U])
     const fresh = reducer({ byUrl: {}, activeListUrls: undefined }, updateListVersion())
-    expect(fresh.byUrl[U]).toBeDefined()
+    expect(fresh.byUrl[U]).toEqual({ current: null, pendingUpdate: null, loadingRequestId: null, error: null })
     expect(fresh.lastInitializedDefaultListOfLists).toEqual([U])
   })
 })
@@ -149,7 +163,11 @@ describe('merging lists', () => {
     const builtIn = list([1, 0, 0], [{ address: A2.toUpperCase().replace('0X', '0x'), symbol: 'BUILT' }])
     const lists = { own: { current: own }, other: { current: other } }
     const merged = combineLists(['other', 'own'], lists, ['own', 'other'], builtIn)[369]
-    expect(Object.values(merged).map((e) => e.token.symbol).sort()).toEqual(['BUILT', 'OWN'])
+    expect(
+      Object.values(merged)
+        .map((e) => e.token.symbol)
+        .sort(),
+    ).toEqual(['BUILT', 'OWN'])
     expect(Object.keys(merged).every((a) => /^0x[0-9a-fA-F]{40}$/.test(a))).toBe(true)
   })
 })
@@ -164,7 +182,6 @@ describe('lists offered on a chain', async () => {
 })
 
 it('the precompiled validator matches the schema', async () => {
-  // eslint-disable-next-line @typescript-eslint/no-var-requires
   const { generate, out } = require('../../scripts/token-list-validator.js')
   const { readFileSync } = await import('node:fs')
   expect(readFileSync(out, 'utf8')).toBe(await generate())

@@ -1,12 +1,12 @@
 import { useEffect, useMemo, useRef } from 'react'
-import { useDebounce } from '../../routing/hooks/useDebounce'
+import { useDebounce } from '../hooks/useDebounce'
 import { useDispatch, useSelector } from 'react-redux'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
 import { MULTICALL_ADDRESSES } from '../chains/contracts'
 import { useCurrentBlock } from '../blocks/useBlock'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
-import { clientChunkReader } from './fetchChunk'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
+import { clientChunkReader } from '../../routing/chain/fetchChunk'
 import { startFetches, type InFlight } from './runFetches'
 import {
   activeListeningKeys,
@@ -28,10 +28,7 @@ export function MulticallUpdater() {
   const inFlight = useRef<InFlight>()
 
   const listeningKeys = useMemo(() => activeListeningKeys(debouncedListeners, chainId), [debouncedListeners, chainId])
-  const outdated = useMemo(
-    () => outdatedListeningKeys(results, listeningKeys, chainId, latestBlock),
-    [results, listeningKeys, chainId, latestBlock],
-  )
+  const outdated = useMemo(() => outdatedListeningKeys(results, listeningKeys, chainId, latestBlock), [results, listeningKeys, chainId, latestBlock])
   const outdatedKey = useMemo(() => JSON.stringify([...outdated].sort()), [outdated])
 
   useEffect(() => {

@@ -2,7 +2,7 @@ import { useEffect, useMemo } from 'react'
 import { useDispatch, useSelector } from 'react-redux'
 import { encodeFunctionData, isAddress, type Abi } from 'viem'
 import { useCurrentBlock } from '../blocks/useBlock'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { toCallKey, type Call } from './callKeys'
 import { INVALID_CALL_STATE, toCallState, type CallState } from './callState'
 import { addMulticallListeners, removeMulticallListeners, type MulticallState } from './slice'
@@ -27,7 +27,16 @@ function encodeCall(abi: Abi, address: string | undefined, functionName: string,
 function useCallsData(calls: (Call | undefined)[], { blocksPerFetch = 1 }: ListenerOptions = {}) {
   const { chainId } = useActiveChainId()
   const dispatch = useDispatch()
-  const serialized = useMemo(() => JSON.stringify(calls.filter(Boolean).map((c) => toCallKey(c!)).sort()), [calls])
+  const serialized = useMemo(
+    () =>
+      JSON.stringify(
+        calls
+          .filter(Boolean)
+          .map((c) => toCallKey(c!))
+          .sort(),
+      ),
+    [calls],
+  )
   useEffect(() => {
     const keys: string[] = JSON.parse(serialized)
     if (!chainId || keys.length === 0) return undefined

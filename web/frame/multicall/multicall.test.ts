@@ -2,8 +2,8 @@ import { describe, expect, it, vi } from 'vitest'
 import { encodeFunctionResult, parseAbi } from 'viem'
 import { chunkCalls, parseCallKey, toCallKey } from './callKeys'
 import { INVALID_CALL_STATE, LOADING_CALL_STATE, toCallState } from './callState'
-import { fetchChunk } from './fetchChunk'
-import { CancelledError, retry, RetryableError } from './retry'
+import { RetryableError } from '../../routing/chain/fetchChunk'
+import { CancelledError, retry } from './retry'
 import { startFetches } from './runFetches'
 import {
   activeListeningKeys,
@@ -37,7 +37,12 @@ describe('chunking', () => {
     [501, [251, 250]],
     [1001, [334, 334, 333]],
   ])('%i calls → %j', (n, sizes) => {
-    expect(chunkCalls(Array.from({ length: n }, (_, i) => i), 500).map((c) => c.length)).toEqual(sizes)
+    expect(
+      chunkCalls(
+        Array.from({ length: n }, (_, i) => i),
+        500,
+      ).map((c) => c.length),
+    ).toEqual(sizes)
   })
 })
 
@@ -96,7 +101,13 @@ describe('call state', () => {
     ['synced value', { data, blockNumber: 10 }, true, 10, { valid: true, loading: false, syncing: false, error: false, result: 7n, blockNumber: 10 }],
     ['older value syncing', { data, blockNumber: 9 }, true, 10, { valid: true, loading: false, syncing: true, error: false, result: 7n, blockNumber: 9 }],
     ['empty data', { data: '0x', blockNumber: 10 }, true, 10, { valid: true, loading: false, syncing: false, error: true, result: undefined, blockNumber: 10 }],
-    ['failed call', { data: null, blockNumber: 10 }, true, 10, { valid: true, loading: false, syncing: false, error: true, result: undefined, blockNumber: 10 }],
+    [
+      'failed call',
+      { data: null, blockNumber: 10 },
+      true,
+      10,
+      { valid: true, loading: false, syncing: false, error: true, result: undefined, blockNumber: 10 },
+    ],
     ['undecodable', { data: '0x1234', blockNumber: 10 }, true, 10, { valid: true, loading: false, syncing: false, error: true, blockNumber: 10 }],
   ] as const)('%s', (_name, result, hasCall, latest, expected) => {
     const state = toCallState(result as never, abi, 'balanceOf', latest, hasCall)
@@ -107,68 +118,66 @@ describe('call state', () => {
 describe('retry', () => {
   it('retries retryable errors only, within n', async () => {
     let tries = 0
-    const ok = retry(async () => {
-      tries += 1
-      if (tries < 3) throw new RetryableError('again')
-      return 'done'
-    }, { n: 5, minWait: 1, maxWait: 2 })
+    const ok = retry(
+      async () => {
+        tries += 1
+        if (tries < 3) throw new RetryableError('again')
+        return 'done'
+      },
+      { n: 5, minWait: 1, maxWait: 2 },
+    )
     await expect(ok.promise).resolves.toBe('done')
     expect(tries).toBe(3)
 
-    const plain = retry(async () => {
-      throw new Error('boom')
-    }, { n: 5, minWait: 1, maxWait: 2 })
+    const plain = retry(
+      async () => {
+        throw new Error('boom')
+      },
+      { n: 5, minWait: 1, maxWait: 2 },
+    )
     await expect(plain.promise).rejects.toThrow('boom')
 
     let attempts = 0
-    const limited = retry(async () => {
-      attempts += 1
-      throw new RetryableError('again')
-    }, { n: 2, minWait: 1, maxWait: 2 })
+    const limited = retry(
+      async () => {
+        attempts += 1
+        throw new RetryableError('again')
+      },
+      { n: 2, minWait: 1, maxWait: 2 },
+    )
     await expect(limited.promise).rejects.toBeInstanceOf(RetryableError)
     expect(attempts).toBe(3)
   })
 
   it('cancel rejects with CancelledError and stops further attempts', async () => {
-    let attempts = 0
-    const r = retry(async () => {
-      attempts += 1
-      throw new RetryableError('again')
-    }, { n: Infinity, minWait: 5, maxWait: 5 })
-    r.cancel()
-    await expect(r.promise).rejects.toBeInstanceOf(CancelledError)
-    await new Promise((res) => setTimeout(res, 30))
-    expect(attempts).toBe(1)
+    vi.useFakeTimers()
+    try {
+      let attempts = 0
+      const r = retry(
+        async () => {
+          attempts += 1
+          throw new RetryableError('again')
+        },
+        { n: Infinity, minWait: 5, maxWait: 5 },
+      )
+      r.cancel()
+      await expect(r.promise).rejects.toBeInstanceOf(CancelledError)
+      // let the wait before a second attempt elapse: a retry loop that ignored the cancel would call again and wait again
+      await vi.advanceTimersByTimeAsync(5)
+      expect(attempts).toBe(1)
+      expect(vi.getTimerCount()).toBe(0)
+    } finally {
+      vi.useRealTimers()
+    }
   })
 })
 
 describe('fetching chunks', () => {
-  const ok = (calls: unknown[], block: number) => ({ blockNumber: BigInt(block), returnData: calls.map(() => ({ success: true, returnData: '0x01' })) })
-
-  it('halves chunks that run out of gas and keeps the order', async () => {
-    const sizes: number[] = []
-    const read = vi.fn(async (_m: string, calls: { callData: string }[], block: number) => {
-      sizes.push(calls.length)
-      if (calls.length > 2) throw Object.assign(new Error('execution ran out of gas'), { code: -32603 })
-      return { blockNumber: BigInt(block), returnData: calls.map((c) => ({ success: true, returnData: c.callData })) }
-    })
-    const calls = [1, 2, 3, 4, 5].map(call)
-    const { results } = await fetchChunk(read, A, calls, 10)
-    expect(results.map((r) => r.returnData)).toEqual(calls.map((c) => c.callData))
-    expect(sizes).toEqual([5, 2, 3, 1, 2])
-  })
-
-  it('turns "header not found" into a retryable error and passes others through', async () => {
-    await expect(fetchChunk(async () => Promise.reject(new Error('header not found')), A, [call(1)], 10)).rejects.toBeInstanceOf(RetryableError)
-    await expect(fetchChunk(async () => Promise.reject({ code: -32000, message: 'x' }), A, [call(1)], 10)).rejects.toThrow('header not found for block number 10')
-    await expect(fetchChunk(async () => Promise.reject(new Error('nope')), A, [call(1)], 10)).rejects.toThrow('nope')
-    // A single call that runs out of gas cannot be split.
-    await expect(fetchChunk(async () => Promise.reject(new Error('execution ran out of gas')), A, [call(1)], 10)).rejects.toThrow('out of gas')
-  })
+  const ok = (calls: unknown[], block: bigint) => ({ blockNumber: block, returnData: calls.map(() => ({ success: true, returnData: '0x01' })) })
 
   it('retries a node that has not seen the block, then stores results and failures', async () => {
     let first = true
-    const read = async (_m: string, calls: unknown[], block: number) => {
+    const read = async (_m: string, calls: unknown[], block: bigint) => {
       if (first) {
         first = false
         throw new Error('header not found')

@@ -1,6 +1,4 @@
-export class RetryableError extends Error {
-  public readonly isRetryableError = true as const
-}
+import { RetryableError } from '../../routing/chain/fetchChunk'
 
 export class CancelledError extends Error {
   public readonly isCancelledError = true as const

@@ -1,5 +1,5 @@
 import { chunkCalls, parseCallKey, toCallKey, type Call } from './callKeys'
-import { fetchChunk, type ChunkReader } from './fetchChunk'
+import { fetchChunk, type ChunkReader } from '../../routing/chain/fetchChunk'
 import { CancelledError, retry } from './retry'
 
 export const MAX_CALLS_PER_CHUNK = 500
@@ -33,7 +33,7 @@ export function startFetches(
   const chunks = chunkCalls(calls, MAX_CALLS_PER_CHUNK)
   sink.fetching(calls, latestBlock)
   const cancellations = chunks.map((chunk) => {
-    const { promise, cancel } = retry(() => fetchChunk(read, multicall, chunk, latestBlock), { n: Infinity, ...retryWait })
+    const { promise, cancel } = retry(() => fetchChunk(read, multicall, chunk, BigInt(latestBlock)), { n: Infinity, ...retryWait })
     promise
       .then(({ results, blockNumber }) => {
         const ok: Record<string, string | null> = {}
@@ -43,7 +43,7 @@ export function startFetches(
           if (r?.success) ok[toCallKey(call)] = r.returnData
           else failed.push(call)
         })
-        if (Object.keys(ok).length) sink.update(ok, blockNumber)
+        if (Object.keys(ok).length) sink.update(ok, Number(blockNumber))
         if (failed.length) sink.error(failed, latestBlock)
       })
       .catch((error: unknown) => {

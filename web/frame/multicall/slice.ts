@@ -44,7 +44,10 @@ export const multicallSlice = createSlice({
         else counts[options.blocksPerFetch] -= 1
       }
     },
-    fetchingMulticallResults(state, { payload: { chainId, calls, fetchingBlockNumber } }: PayloadAction<{ chainId: number; calls: Call[]; fetchingBlockNumber: number }>) {
+    fetchingMulticallResults(
+      state,
+      { payload: { chainId, calls, fetchingBlockNumber } }: PayloadAction<{ chainId: number; calls: Call[]; fetchingBlockNumber: number }>,
+    ) {
       const byKey = (state.callResults[chainId] ??= {})
       for (const call of calls) {
         const key = toCallKey(call)
@@ -53,7 +56,10 @@ export const multicallSlice = createSlice({
         else if ((current.fetchingBlockNumber ?? 0) < fetchingBlockNumber) current.fetchingBlockNumber = fetchingBlockNumber
       }
     },
-    errorFetchingMulticallResults(state, { payload: { chainId, calls, fetchingBlockNumber } }: PayloadAction<{ chainId: number; calls: Call[]; fetchingBlockNumber: number }>) {
+    errorFetchingMulticallResults(
+      state,
+      { payload: { chainId, calls, fetchingBlockNumber } }: PayloadAction<{ chainId: number; calls: Call[]; fetchingBlockNumber: number }>,
+    ) {
       const byKey = (state.callResults[chainId] ??= {})
       for (const call of calls) {
         const key = toCallKey(call)
@@ -63,7 +69,10 @@ export const multicallSlice = createSlice({
         byKey[key] = { data: null, blockNumber: fetchingBlockNumber }
       }
     },
-    updateMulticallResults(state, { payload: { chainId, results, blockNumber } }: PayloadAction<{ chainId: number; results: Record<string, string | null>; blockNumber: number }>) {
+    updateMulticallResults(
+      state,
+      { payload: { chainId, results, blockNumber } }: PayloadAction<{ chainId: number; results: Record<string, string | null>; blockNumber: number }>,
+    ) {
       const byKey = (state.callResults[chainId] ??= {})
       for (const [key, data] of Object.entries(results)) {
         const current = byKey[key]
@@ -74,13 +83,8 @@ export const multicallSlice = createSlice({
   },
 })
 
-export const {
-  addMulticallListeners,
-  removeMulticallListeners,
-  fetchingMulticallResults,
-  errorFetchingMulticallResults,
-  updateMulticallResults,
-} = multicallSlice.actions
+export const { addMulticallListeners, removeMulticallListeners, fetchingMulticallResults, errorFetchingMulticallResults, updateMulticallResults } =
+  multicallSlice.actions
 
 /** Smallest positive blocks-per-fetch of each listened key. */
 export function activeListeningKeys(listeners: MulticallState['callListeners'], chainId: number): Record<string, number> {

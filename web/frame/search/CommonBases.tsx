@@ -6,7 +6,9 @@ import { CurrencyLogo } from '../tokens/CurrencyLogo'
 
 export function CommonBases({ chainId, onSelect, selectedCurrency }: { chainId: number; onSelect: (c: Currency) => void; selectedCurrency?: Currency | null }) {
   const bases = useMemo(() => {
-    const tokens = (BASES_TO_CHECK_TRADES_AGAINST[chainId as ChainId] ?? []).slice(0, 7).map((t) => new Token(t.chainId, t.address, t.decimals, t.symbol, t.name))
+    const tokens = (BASES_TO_CHECK_TRADES_AGAINST[chainId as ChainId] ?? [])
+      .slice(0, 7)
+      .map((t) => new Token(t.chainId, t.address, t.decimals, t.symbol, t.name))
     return [Native.onChain(chainId) as Currency, ...tokens]
   }, [chainId])
   return (

@@ -11,16 +11,22 @@ import { RowButton } from './styles'
 
 export const ROW_HEIGHT = 56
 
-export type ListRow =
-  | { kind: 'currency'; currency: Currency }
-  | { kind: 'separator' }
-  | { kind: 'inactive'; token: Token; list?: TokenList }
+export type ListRow = { kind: 'currency'; currency: Currency } | { kind: 'separator' } | { kind: 'inactive'; token: Token; list?: TokenList }
 
 export function currencyKey(c: Currency): string {
-  return c.isToken ? (c as Token).address : c.symbol ?? 'native'
+  return c.isToken ? (c as Token).address : (c.symbol ?? 'native')
 }
 
-function CurrencyRow({ currency, style, onSelect, isSelected, otherSelected, balance, balanceLoading, connected }: {
+function CurrencyRow({
+  currency,
+  style,
+  onSelect,
+  isSelected,
+  otherSelected,
+  balance,
+  balanceLoading,
+  connected,
+}: {
   currency: Currency
   style: CSSProperties
   onSelect: () => void
@@ -68,7 +74,19 @@ const Inner = forwardRef<HTMLDivElement, { style: CSSProperties }>(function Inne
   return <div ref={ref} role="listbox" {...props} />
 })
 
-export function CurrencyList({ rows, height, listRef, onCurrencySelect, selectedCurrency, otherCurrency, balances, balancesLoading, connected, showImportView, setImportToken }: {
+export function CurrencyList({
+  rows,
+  height,
+  listRef,
+  onCurrencySelect,
+  selectedCurrency,
+  otherCurrency,
+  balances,
+  balancesLoading,
+  connected,
+  showImportView,
+  setImportToken,
+}: {
   rows: ListRow[]
   height: number
   listRef?: React.Ref<FixedSizeList>
@@ -82,10 +100,18 @@ export function CurrencyList({ rows, height, listRef, onCurrencySelect, selected
   setImportToken: (t: Token) => void
 }) {
   return (
-    <FixedSizeList ref={listRef} height={height} width="100%" itemCount={rows.length} itemSize={ROW_HEIGHT} innerElementType={Inner} itemKey={(i) => {
-      const r = rows[i]
-      return r.kind === 'currency' ? currencyKey(r.currency) : r.kind === 'inactive' ? `inactive-${r.token.address}` : 'separator'
-    }}>
+    <FixedSizeList
+      ref={listRef}
+      height={height}
+      width="100%"
+      itemCount={rows.length}
+      itemSize={ROW_HEIGHT}
+      innerElementType={Inner}
+      itemKey={(i) => {
+        const r = rows[i]
+        return r.kind === 'currency' ? currencyKey(r.currency) : r.kind === 'inactive' ? `inactive-${r.token.address}` : 'separator'
+      }}
+    >
       {({ index, style }) => {
         const row = rows[index]
         if (row.kind === 'separator') {

@@ -2,11 +2,11 @@ import { useEffect, useMemo, useRef, useState, type KeyboardEvent } from 'react'
 import type { FixedSizeList } from 'react-window'
 import { useAccount } from 'wagmi'
 import { Native, type Currency, type Token } from '../../exchange'
-import { useDebounce } from '../../routing/hooks/useDebounce'
+import { useDebounce } from '../hooks/useDebounce'
 import { useAllTokenBalances, useCurrencyBalance } from '../balances/hooks'
 import { useCombinedInactiveList } from '../lists/hooks'
-import { useMatchBreakpoints } from '../shell/breakpoints/MatchBreakpointsProvider'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useMatchBreakpoints } from '../ui/breakpoints/MatchBreakpointsProvider'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { Tokens_useToken, useAllTokens, useIsUserAddedToken } from '../tokens/hooks'
 import { CommonBases } from './CommonBases'
 import { CurrencyList, currencyKey, type ListRow } from './CurrencyList'
@@ -25,7 +25,16 @@ export interface CurrencySearchProps {
   setImportToken: (t: Token) => void
 }
 
-export function CurrencySearch({ onCurrencySelect, selectedCurrency, otherSelectedCurrency, showCommonBases = true, showSearchInput = true, tokensToShow, showImportView, setImportToken }: CurrencySearchProps) {
+export function CurrencySearch({
+  onCurrencySelect,
+  selectedCurrency,
+  otherSelectedCurrency,
+  showCommonBases = true,
+  showSearchInput = true,
+  tokensToShow,
+  showImportView,
+  setImportToken,
+}: CurrencySearchProps) {
   const { chainId } = useActiveChainId()
   const { address: account } = useAccount()
   const { isMobile } = useMatchBreakpoints()
@@ -59,7 +68,12 @@ export function CurrencySearch({ onCurrencySelect, selectedCurrency, otherSelect
 
   const inactive = useMemo(() => {
     const entries = Object.values(inactiveMap[chainId] ?? {})
-    const found = inactiveResults(entries.map((e) => e.token), debouncedQuery, chainId, registry)
+    const found = inactiveResults(
+      entries.map((e) => e.token),
+      debouncedQuery,
+      chainId,
+      registry,
+    )
     return found.map((token) => ({ token, list: inactiveMap[chainId]?.[token.address]?.list }))
   }, [inactiveMap, chainId, debouncedQuery, registry])
 
@@ -96,14 +110,7 @@ export function CurrencySearch({ onCurrencySelect, selectedCurrency, otherSelect
   const addressQuery = Boolean(checksummed(debouncedQuery))
   let body
   if (addressQuery && searchToken && !searchTokenIsAdded && inactive.length === 0) {
-    body = (
-      <ImportRow
-        token={searchToken}
-        showImportView={showImportView}
-        setImportToken={setImportToken}
-        onSelect={(t) => onCurrencySelect(t)}
-      />
-    )
+    body = <ImportRow token={searchToken} showImportView={showImportView} setImportToken={setImportToken} onSelect={(t) => onCurrencySelect(t)} />
   } else if (rows.length === 0) {
     body = <p style={{ textAlign: 'center', padding: 20 }}>No results found.</p>
   } else {

@@ -1,7 +1,7 @@
 import { useState } from 'react'
 import type { Currency, Token } from '../../exchange'
 import type { TokenList } from '../lists/types'
-import { Modal_Modal } from '../shell/modal/Modal'
+import { Modal_Modal } from '../ui/modal/Modal'
 import { CurrencySearch } from './CurrencySearch'
 import { ImportList } from './ImportList'
 import { ImportToken } from './ImportToken'
@@ -40,7 +40,15 @@ export function backView(view: CurrencyModalView, previous: CurrencyModalView | 
   return CurrencyModalView.search
 }
 
-export function CurrencySearchModal({ onDismiss, onCurrencySelect, selectedCurrency, otherSelectedCurrency, showCommonBases = true, showSearchInput = true, tokensToShow }: CurrencySearchModalProps) {
+export function CurrencySearchModal({
+  onDismiss,
+  onCurrencySelect,
+  selectedCurrency,
+  otherSelectedCurrency,
+  showCommonBases = true,
+  showSearchInput = true,
+  tokensToShow,
+}: CurrencySearchModalProps) {
   const [view, setView] = useState(CurrencyModalView.search)
   const [previous, setPrevious] = useState<CurrencyModalView>()
   const [importToken, setImportToken] = useState<Token>()

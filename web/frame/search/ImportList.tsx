@@ -48,8 +48,8 @@ export function ImportList({ listURL, list, onImport }: { listURL: string; list:
       <DangerBox>
         <strong>Import at your own risk</strong>
         <p>
-          By adding this list you are implicitly trusting that the data is correct. Anyone can create a list, including creating fake versions of existing lists and lists that claim
-          to represent projects that do not have one.
+          By adding this list you are implicitly trusting that the data is correct. Anyone can create a list, including creating fake versions of existing lists
+          and lists that claim to represent projects that do not have one.
         </p>
         <p style={{ fontWeight: 700 }}>If you purchase a token from this list, you may not be able to sell it back.</p>
       </DangerBox>
@@ -59,7 +59,11 @@ export function ImportList({ listURL, list, onImport }: { listURL: string; list:
       <ActionButton type="button" id="import-list-button" disabled={!understood} onClick={handleAddList}>
         Import
       </ActionButton>
-      {error && <div id="import-list-error" style={{ color: 'red', wordBreak: 'break-word' }}>{error}</div>}
+      {error && (
+        <div id="import-list-error" style={{ color: 'red', wordBreak: 'break-word' }}>
+          {error}
+        </div>
+      )}
     </Column>
   )
 }

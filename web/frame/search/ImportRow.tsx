@@ -4,7 +4,14 @@ import { useIsTokenActive, useIsUserAddedToken } from '../tokens/hooks'
 import type { TokenList } from '../lists/types'
 import { ActionButton, RowButton } from './styles'
 
-export function ImportRow({ token, list, dim, showImportView, setImportToken, onSelect }: {
+export function ImportRow({
+  token,
+  list,
+  dim,
+  showImportView,
+  setImportToken,
+  onSelect,
+}: {
   token: Token
   list?: TokenList
   dim?: boolean

@@ -5,7 +5,7 @@ import { UNSUPPORTED_LIST_URLS } from '../lists/listUrls'
 import { acceptListUpdate, disableList, enableList, removeList } from '../lists/listsSlice'
 import type { TokenList } from '../lists/types'
 import { uriToHttp } from '../lists/uriToHttp'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { ListLogo } from '../tokens/CurrencyLogo'
 import { listRowId } from './filtering'
 import { listViewerLink } from './ImportList'
@@ -33,7 +33,13 @@ function ListRow({ url, list, active, onlyOne, chainId }: { url: string; list: T
             </button>
           </div>
         </div>
-        <input type="checkbox" role="switch" aria-label={`${list.name} active`} checked={active} onChange={() => dispatch(active ? disableList(url) : enableList(url))} />
+        <input
+          type="checkbox"
+          role="switch"
+          aria-label={`${list.name} active`}
+          checked={active}
+          onChange={() => dispatch(active ? disableList(url) : enableList(url))}
+        />
       </div>
       {open && (
         <div style={{ display: 'flex', gap: 8, marginTop: 8, alignItems: 'center' }}>
@@ -61,7 +67,15 @@ function ListRow({ url, list, active, onlyOne, chainId }: { url: string; list: T
   )
 }
 
-export function ManageLists({ setImportList, setListUrl, showImportView }: { setImportList: (l: TokenList) => void; setListUrl: (u: string) => void; showImportView: () => void }) {
+export function ManageLists({
+  setImportList,
+  setListUrl,
+  showImportView,
+}: {
+  setImportList: (l: TokenList) => void
+  setListUrl: (u: string) => void
+  showImportView: () => void
+}) {
   const { chainId } = useActiveChainId()
   const [url, setUrl] = useState('')
   const lists = useAllLists()

@@ -2,7 +2,7 @@ import { useState } from 'react'
 import { useDispatch } from 'react-redux'
 import type { Token } from '../../exchange'
 import { getBlockExploreLink } from '../chains/explorer'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { removeSerializedToken } from '../state/user'
 import { CurrencyLogo } from '../tokens/CurrencyLogo'
 import { Tokens_useToken, useUserAddedTokens } from '../tokens/hooks'
@@ -21,7 +21,13 @@ export function ManageTokens({ setImportToken, showImportView }: { setImportToke
 
   return (
     <Column>
-      <SearchInput id="token-search-input" placeholder="0x0000" autoComplete="off" value={query} onChange={(e) => setQuery(checksummed(e.target.value) ?? e.target.value)} />
+      <SearchInput
+        id="token-search-input"
+        placeholder="0x0000"
+        autoComplete="off"
+        value={query}
+        onChange={(e) => setQuery(checksummed(e.target.value) ?? e.target.value)}
+      />
       {query !== '' && !address && <Warning>Enter valid token address</Warning>}
       {found && <ImportRow token={found} showImportView={showImportView} setImportToken={setImportToken} />}
       {userTokens.map((t) => (

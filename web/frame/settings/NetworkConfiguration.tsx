@@ -18,7 +18,15 @@ function readStored(key: string, failureText: string): string | undefined {
   }
 }
 
-function EndpointBlock({ kind, storageKey, title, defaultValue, saveLabel, idPrefix, failureText }: {
+function EndpointBlock({
+  kind,
+  storageKey,
+  title,
+  defaultValue,
+  saveLabel,
+  idPrefix,
+  failureText,
+}: {
   kind: EndpointKind
   storageKey: string
   title: string
@@ -72,7 +80,12 @@ function EndpointBlock({ kind, storageKey, title, defaultValue, saveLabel, idPre
     <div style={{ margin: '12px 0' }}>
       <Label>{title}</Label>
       <Help id={`${idPrefix}-current`}>{`Current: ${stored ?? defaultValue}`}</Help>
-      <Input id={`${idPrefix}-input`} value={text} placeholder={kind === 'rpc' ? defaultValue : SUBGRAPH_PLACEHOLDER} onChange={(e) => setText(e.target.value)} />
+      <Input
+        id={`${idPrefix}-input`}
+        value={text}
+        placeholder={kind === 'rpc' ? defaultValue : SUBGRAPH_PLACEHOLDER}
+        onChange={(e) => setText(e.target.value)}
+      />
       <div style={{ display: 'flex', gap: 8, marginTop: 8 }}>
         <Button id={`${idPrefix}-save`} type="button" disabled={checking || text.trim() === ''} onClick={save}>
           {checking ? 'Testing...' : saveLabel}
@@ -81,8 +94,16 @@ function EndpointBlock({ kind, storageKey, title, defaultValue, saveLabel, idPre
           Clear
         </Button>
       </div>
-      {error && <Message id={`${idPrefix}-error`} $color="red">{error}</Message>}
-      {saved && <Message id={`${idPrefix}-saved`} $color="#31D0AA">{kind === 'rpc' ? ENDPOINT_TEXTS.rpc.saved : ENDPOINT_TEXTS.subgraph.saved}</Message>}
+      {error && (
+        <Message id={`${idPrefix}-error`} $color="red">
+          {error}
+        </Message>
+      )}
+      {saved && (
+        <Message id={`${idPrefix}-saved`} $color="#31D0AA">
+          {kind === 'rpc' ? ENDPOINT_TEXTS.rpc.saved : ENDPOINT_TEXTS.subgraph.saved}
+        </Message>
+      )}
     </div>
   )
 }

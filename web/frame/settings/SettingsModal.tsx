@@ -1,6 +1,6 @@
 import { useTheme } from 'next-themes'
 import { useState } from 'react'
-import { Modal_Modal } from '../shell/modal/Modal'
+import { Modal_Modal } from '../ui/modal/Modal'
 import { NetworkConfiguration } from './NetworkConfiguration'
 import { TransactionSettings } from './TransactionSettings'
 import { writeThemeCookie } from './themeCookie'
@@ -14,7 +14,12 @@ export enum SettingsMode {
 
 const CONFIRM_PROMPT = 'Please type the word "confirm" to enable expert mode.'
 
-export function ExpertModal({ onBack, onDismiss, setExpertMode, setAcknowledgement }: {
+export function ExpertModal({
+  onBack,
+  onDismiss,
+  setExpertMode,
+  setAcknowledgement,
+}: {
   onBack: () => void
   onDismiss?: () => void
   setExpertMode: (v: boolean) => void
@@ -49,7 +54,15 @@ export function ExpertModal({ onBack, onDismiss, setExpertMode, setAcknowledgeme
   )
 }
 
-export function GlobalSettings_SettingsModal({ mode = SettingsMode.VELKOR, onDismiss, onClearRecipient }: { mode?: SettingsMode; onDismiss?: () => void; onClearRecipient?: () => void }) {
+export function GlobalSettings_SettingsModal({
+  mode = SettingsMode.VELKOR,
+  onDismiss,
+  onClearRecipient,
+}: {
+  mode?: SettingsMode
+  onDismiss?: () => void
+  onClearRecipient?: () => void
+}) {
   const [expertMode, setExpertMode] = useExpertMode()
   const [acknowledgement, setAcknowledgement] = useUserExpertModeAcknowledgement()
   const [showConfirm, setShowConfirm] = useState(false)

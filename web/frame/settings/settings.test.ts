@@ -94,7 +94,16 @@ describe('tracked pairs', async () => {
   const tk = (n: number, s: string) => new Token(369, '0x' + n.toString(16).padStart(40, '0'), 18, s, s)
   const [A, B, C, BASE] = [tk(3, 'A'), tk(1, 'B'), tk(2, 'C'), tk(9, 'BASE')]
   it('stored pairs first, then token × base (no self pairs), pinned, farms; duplicates dropped in either order; tokens sorted', () => {
-    const out = trackedPairs([[A, B]], [B, BASE, C], [BASE], [[BASE, B], [C, A]], [[A, C]])
+    const out = trackedPairs(
+      [[A, B]],
+      [B, BASE, C],
+      [BASE],
+      [
+        [BASE, B],
+        [C, A],
+      ],
+      [[A, C]],
+    )
     expect(out.map(([x, y]) => `${x.symbol}-${y.symbol}`)).toEqual(['B-A', 'B-BASE', 'C-BASE', 'C-A'])
   })
 })

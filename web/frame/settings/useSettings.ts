@@ -5,9 +5,12 @@ import { deadlineAtom, expertAckAtom, expertModeAtom, singleHopAtom, slippageAto
 
 export function useUserSlippage(): [number, (bps: number) => void] {
   const [value, set] = useAtom(slippageAtom)
-  const setter = useCallback((bps: number) => {
-    if (typeof bps === 'number' && Number.isFinite(bps)) set(bps)
-  }, [set])
+  const setter = useCallback(
+    (bps: number) => {
+      if (typeof bps === 'number' && Number.isFinite(bps)) set(bps)
+    },
+    [set],
+  )
   return [value, setter]
 }
 

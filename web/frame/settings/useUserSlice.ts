@@ -4,8 +4,15 @@ import { getPairAddress, Token } from '../../exchange'
 import { BASES_TO_TRACK_LIQUIDITY_FOR, PINNED_PAIRS } from '../chains/bases'
 import type { ChainId } from '../chains/chainId'
 import type { TokenInfo } from '../chains/tokens'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
-import { addSerializedPair, effectiveStakedOnly, updateUserFarmStakedOnly, updateUserSlippageTolerance, type FarmStakedOnly, type UserState } from '../state/user'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
+import {
+  addSerializedPair,
+  effectiveStakedOnly,
+  updateUserFarmStakedOnly,
+  updateUserSlippageTolerance,
+  type FarmStakedOnly,
+  type UserState,
+} from '../state/user'
 import { deserializeToken, serializeToken } from '../tokens/deserializeToken'
 import { useOfficialsAndUserAddedTokens } from '../tokens/hooks'
 
@@ -20,7 +27,8 @@ export function useUserSlippageTolerance(): [number, (bps: number) => void] {
 export function usePairAdder() {
   const dispatch = useDispatch()
   return useCallback(
-    (pair: { token0: Token; token1: Token }) => dispatch(addSerializedPair({ serializedPair: { token0: serializeToken(pair.token0), token1: serializeToken(pair.token1) } })),
+    (pair: { token0: Token; token1: Token }) =>
+      dispatch(addSerializedPair({ serializedPair: { token0: serializeToken(pair.token0), token1: serializeToken(pair.token1) } })),
     [dispatch],
   )
 }

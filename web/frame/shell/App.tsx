@@ -1,10 +1,12 @@
 import type { AppProps } from 'next/app'
 import { Fragment, useEffect } from 'react'
 import { PersistGate } from 'redux-persist/integration/react'
+import { configureDeployment } from '../config/configureDeployment'
+import { deployment } from '../config/deployment'
 import { getStore } from '../state/store'
 import { AfterInteractiveScripts } from './AfterInteractiveScripts'
-import { useAccountEventListener } from './chain/useAccountEventListener'
-import { useQueryChainInit } from './chain/useActiveChainId'
+import { useAccountEventListener } from '../chains/active/useAccountEventListener'
+import { useQueryChainInit } from '../chains/active/useActiveChainId'
 import { Menu } from './menu/Menu'
 import { PageMeta } from './meta/PageMeta'
 import { SiteSeo } from './meta/SiteSeo'
@@ -12,12 +14,13 @@ import { configureNumberFormatting } from './numberFormatting'
 import type { PageWithOptions } from './pageOptions'
 import { Providers } from './Providers'
 import { ScrollToTopButton } from './ScrollToTopButton'
-import { GlobalStyle, ResetStyle } from './theme/GlobalStyle'
-import { ToastListener } from './toast/ToastListener'
+import { GlobalStyle, ResetStyle } from '../ui/theme/GlobalStyle'
+import { ToastListener } from '../ui/toast/ToastListener'
 import { Updaters } from './Updaters'
 import { useUserAgent } from './useUserAgent'
 import { VersionLabel } from './VersionLabel'
 
+configureDeployment(deployment)
 configureNumberFormatting()
 
 // The two quote workers start with the application on every page; route

@@ -7,11 +7,11 @@ import { ThemeProvider as StyledThemeProvider } from 'styled-components'
 import { WagmiProvider } from 'wagmi'
 import { getStore } from '../state/store'
 import { wagmiConfig } from '../wallet/wagmiConfig'
-import { MatchBreakpointsProvider } from './breakpoints/MatchBreakpointsProvider'
+import { MatchBreakpointsProvider } from '../ui/breakpoints/MatchBreakpointsProvider'
 import { HistoryManagerProvider } from './history/HistoryManagerProvider'
-import { ModalProvider } from './modal/ModalContext'
-import { darkTheme, lightTheme } from './theme/themes'
-import { ToastsProvider } from './toast/ToastsProvider'
+import { ModalProvider } from '../ui/modal/ModalContext'
+import { darkTheme, lightTheme } from '../ui/theme/themes'
+import { ToastsProvider } from '../ui/toast/ToastsProvider'
 
 function StyledThemeFromPreference({ children }: { children: ReactNode }) {
   const { resolvedTheme } = useTheme()

@@ -1,14 +1,14 @@
 import { describe, expect, test } from 'vitest'
-import { breakpointFlags } from './breakpoints/breakpointFlags'
-import { queryChainFromSearch, resolveActiveChain } from './chain/resolveActiveChain'
+import { breakpointFlags } from '../ui/breakpoints/breakpointFlags'
+import { queryChainFromSearch, resolveActiveChain } from '../chains/active/resolveActiveChain'
 import { appendVisit, dropOnBack } from './history/historyList'
 import { getActiveMenuItem, getActiveSubMenuItem } from './menu/activeMenuItem'
 import { DESKTOP_LINKS, MOBILE_LINKS } from './menu/menuConfig'
 import { nextBarVisibility } from './menu/scrollVisibility'
 import { shortenAddress } from './menu/shortenAddress'
 import { documentTitle, getPageMeta } from './meta/pageMeta'
-import { propsKey } from './modal/propsKey'
-import { kebabCase, pushToast } from './toast/toastList'
+import { propsKey } from '../ui/modal/propsKey'
+import { kebabCase, pushToast } from '../ui/toast/toastList'
 import { tagManagerLoader } from './AfterInteractiveScripts'
 import { errorStatusCode } from '../errors/NotFound'
 
@@ -69,8 +69,13 @@ describe('active chain', () => {
 describe('menu', () => {
   test('desktop links in order', () => {
     expect(DESKTOP_LINKS.map((l) => [l.label, l.href])).toEqual([
-      ['Swap', '/swap'], ['Liquidity', '/pool'], ['Earn', '/earn'], ['Burn', '/burn'],
-      ['Launch', '/launch'], ['Info', '/info'], ['Word', '/word'],
+      ['Swap', '/swap'],
+      ['Liquidity', '/pool'],
+      ['Earn', '/earn'],
+      ['Burn', '/burn'],
+      ['Launch', '/launch'],
+      ['Info', '/info'],
+      ['Word', '/word'],
     ])
     expect(MOBILE_LINKS[0].items?.map((l) => l.label)).toEqual(['Swap', 'Liquidity', 'Earn', 'Launch', 'Info'])
   })
@@ -86,7 +91,14 @@ describe('menu', () => {
   })
 
   test('the active sub-item is the longest matching href', () => {
-    const item = { label: 'Info', href: '/info', items: [{ label: 'a', href: '/info' }, { label: 'b', href: '/info/pairs' }] }
+    const item = {
+      label: 'Info',
+      href: '/info',
+      items: [
+        { label: 'a', href: '/info' },
+        { label: 'b', href: '/info/pairs' },
+      ],
+    }
     expect(getActiveSubMenuItem(item, '/info/pairs/x')?.label).toBe('b')
     expect(getActiveSubMenuItem(item, '/info/tokens')?.label).toBe('a')
     expect(getActiveSubMenuItem(item, '/swap')).toBeUndefined()
@@ -120,7 +132,12 @@ describe('breakpoints', () => {
     [1080, 'isXxl', 'isDesktop'],
   ])('width %i is %s and %s', (width, flag, group) => {
     const flags = breakpointFlags(width) as unknown as Record<string, boolean>
-    expect(Object.entries(flags).filter(([, v]) => v).map(([k]) => k).sort()).toEqual([flag, group].sort())
+    expect(
+      Object.entries(flags)
+        .filter(([, v]) => v)
+        .map(([k]) => k)
+        .sort(),
+    ).toEqual([flag, group].sort())
   })
 })
 
@@ -129,7 +146,10 @@ describe('toasts', () => {
     let list = pushToast([], 'Failed', 'first', 'danger')
     list = pushToast(list, 'Other', undefined, 'info')
     list = pushToast(list, 'Failed', 'second', 'danger')
-    expect(list.map((t) => [t.id, t.description])).toEqual([['failed', 'second'], ['other', undefined]])
+    expect(list.map((t) => [t.id, t.description])).toEqual([
+      ['failed', 'second'],
+      ['other', undefined],
+    ])
   })
 
   test.each([
@@ -162,12 +182,13 @@ describe('tag-manager loader', () => {
   test('a well-formed container id gives the loader', () => {
     expect(tagManagerLoader('GTM-AB12CD3', 'https://tags.example')).toContain("'dataLayer','GTM-AB12CD3'")
   })
-  test.each([["GTM-AB12CD3');alert(1);//", 'https://tags.example'], ['GTM-ab12cd3', 'https://tags.example'], ['GTM-AB12CD3', "https://x'y"]])(
-    'malformed settings %j %j give no script',
-    (id, origin) => {
-      expect(tagManagerLoader(id, origin)).toBeNull()
-    },
-  )
+  test.each([
+    ["GTM-AB12CD3');alert(1);//", 'https://tags.example'],
+    ['GTM-ab12cd3', 'https://tags.example'],
+    ['GTM-AB12CD3', "https://x'y"],
+  ])('malformed settings %j %j give no script', (id, origin) => {
+    expect(tagManagerLoader(id, origin)).toBeNull()
+  })
 })
 
 describe('error page status', () => {

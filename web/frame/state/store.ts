@@ -1,5 +1,5 @@
 import { combineReducers, configureStore } from '@reduxjs/toolkit'
-import { FLUSH, PAUSE, PERSIST, persistReducer, persistStore, PURGE, REGISTER, REHYDRATE } from 'redux-persist'
+import { persistReducer, persistStore } from 'redux-persist'
 import createWebStorage from 'redux-persist/lib/storage/createWebStorage'
 import { listsReducer, restoreLists, type ListsState } from '../lists/listsSlice'
 import { loadStoredLists, saveLists } from '../lists/listStorage'
@@ -25,10 +25,7 @@ const rootReducer = combineReducers({
   listsReady: (state: boolean = false, action: { type: string }) => (action.type === restoreLists.type ? true : state),
 })
 
-const persisted = persistReducer(
-  { key: 'primary', version: 1, storage: persistStorage(), whitelist: ['user', 'transactions'] },
-  rootReducer,
-)
+const persisted = persistReducer({ key: 'primary', version: 1, storage: persistStorage(), whitelist: ['user', 'transactions'] }, rootReducer)
 
 export function makeStore() {
   return configureStore({
@@ -42,7 +39,6 @@ export function makeStore() {
 }
 
 // Kept for the callers that list the persistence actions.
-export const PERSIST_ACTIONS = [FLUSH, REHYDRATE, PAUSE, PERSIST, PURGE, REGISTER]
 
 export type AppStore = ReturnType<typeof makeStore>
 export type AppState = ReturnType<typeof rootReducer>

@@ -79,7 +79,12 @@ export function pendingSummary(state: TransactionState, now = Date.now()) {
   return { hasPendingTransactions: pendingNumber > 0, pendingNumber }
 }
 
-export function hasPendingApproval(byHash: Record<string, TransactionRecord> | undefined, tokenAddress: string | undefined, spender: string | undefined, now = Date.now()): boolean {
+export function hasPendingApproval(
+  byHash: Record<string, TransactionRecord> | undefined,
+  tokenAddress: string | undefined,
+  spender: string | undefined,
+  now = Date.now(),
+): boolean {
   if (!byHash || !tokenAddress || !spender) return false
   return Object.values(byHash).some(
     (tx) =>

@@ -47,7 +47,10 @@ export const userSlice = createSlice({
       const byChain = (state.pairs[token0.chainId] ??= {})
       byChain[pairKey(token0.address, token1.address)] = serializedPair
     },
-    removeSerializedPair(state, { payload: { chainId, tokenAAddress, tokenBAddress } }: PayloadAction<{ chainId: number; tokenAAddress: string; tokenBAddress: string }>) {
+    removeSerializedPair(
+      state,
+      { payload: { chainId, tokenAAddress, tokenBAddress } }: PayloadAction<{ chainId: number; tokenAAddress: string; tokenBAddress: string }>,
+    ) {
       const byChain = state.pairs[chainId]
       if (!byChain) return
       delete byChain[pairKey(tokenAAddress, tokenBAddress)]
@@ -59,14 +62,8 @@ export const userSlice = createSlice({
   },
 })
 
-export const {
-  updateUserSlippageTolerance,
-  addSerializedToken,
-  removeSerializedToken,
-  addSerializedPair,
-  removeSerializedPair,
-  updateUserFarmStakedOnly,
-} = userSlice.actions
+export const { updateUserSlippageTolerance, addSerializedToken, removeSerializedToken, addSerializedPair, removeSerializedPair, updateUserFarmStakedOnly } =
+  userSlice.actions
 
 /** The effective staked-only flag: "onFinished" means staked-only exactly on the finished list. */
 export function effectiveStakedOnly(stored: FarmStakedOnly, farmListIsActive: boolean): boolean {

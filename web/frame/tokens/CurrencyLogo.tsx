@@ -11,12 +11,13 @@ export function Logo({ srcs, alt, size }: { srcs: string[]; alt: string; size: s
     return (
       <svg width={size} height={size} viewBox="0 0 24 24" aria-label={alt} role="img">
         <circle cx="12" cy="12" r="11" fill="none" stroke="currentColor" strokeWidth="2" />
-        <text x="12" y="16" textAnchor="middle" fontSize="11" fill="currentColor">?</text>
+        <text x="12" y="16" textAnchor="middle" fontSize="11" fill="currentColor">
+          ?
+        </text>
       </svg>
     )
   }
   return (
-    // eslint-disable-next-line @next/next/no-img-element
     <img
       src={src}
       alt={alt}
@@ -31,7 +32,13 @@ export function Logo({ srcs, alt, size }: { srcs: string[]; alt: string; size: s
   )
 }
 
-export function CurrencyLogo({ currency, size = '24px' }: { currency?: { isNative?: boolean; chainId: number; address?: string; symbol?: string; logoURI?: string }; size?: string }) {
+export function CurrencyLogo({
+  currency,
+  size = '24px',
+}: {
+  currency?: { isNative?: boolean; chainId: number; address?: string; symbol?: string; logoURI?: string }
+  size?: string
+}) {
   const srcs = logoCandidates(currency, WNATIVE[ChainId.ETHEREUM]?.address)
   return <Logo srcs={srcs} size={size} alt={currency?.symbol ? `${currency.symbol} logo` : 'token logo'} />
 }

@@ -7,7 +7,7 @@ export function parseBytes32Text(value: unknown): string | undefined {
   if (trimmed === '0x') return undefined
   try {
     const text = hexToString(trimmed as `0x${string}`)
-    // eslint-disable-next-line no-control-regex
+
     return /[\u0000-\u001f]/.test(text) ? undefined : text
   } catch {
     return undefined

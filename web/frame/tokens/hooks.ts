@@ -8,7 +8,7 @@ import type { ChainId } from '../chains/chainId'
 import { NATIVE_CURRENCY_ADDRESS } from '../chains/constants'
 import { useCombinedActiveList, useOfficialsList } from '../lists/hooks'
 import type { TokenAddressMap } from '../lists/tokenMap'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { addSerializedToken, removeSerializedToken, type UserState } from '../state/user'
 import { deserializeToken, serializeToken } from './deserializeToken'
 import { readTokenFacts } from './readToken'
@@ -90,7 +90,6 @@ export function Tokens_useToken(addressText?: string | null): Token | null | und
     return new Token(chainId, address, data.decimals, data.symbol, data.name)
   }, [address, known, isLoading, data, chainId])
 }
-export const useToken = Tokens_useToken
 
 export function useCurrency(identifier?: string | null): Native | Token | null | undefined {
   const { chainId } = useActiveChainId()

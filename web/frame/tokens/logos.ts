@@ -20,7 +20,10 @@ export function remoteTokenLogoUrl(token: { chainId: number; address?: string } 
 /** URLs that failed once stay bad for the page's life (shared by every logo). */
 export const BAD_LOGO_URLS = new Set<string>()
 
-export function logoCandidates(currency: { isNative?: boolean; chainId: number; address?: string; logoURI?: string } | undefined, wrappedNativeAddress?: string): string[] {
+export function logoCandidates(
+  currency: { isNative?: boolean; chainId: number; address?: string; logoURI?: string } | undefined,
+  wrappedNativeAddress?: string,
+): string[] {
   if (!currency) return []
   if (currency.isNative) return [`/images/chains/${currency.chainId}.png`]
   if (currency.chainId === 369 && wrappedNativeAddress && currency.address?.toLowerCase() === wrappedNativeAddress.toLowerCase()) {

@@ -1,7 +1,7 @@
 import { getPublicClient } from '@wagmi/core'
 import { useEffect, useRef } from 'react'
 import { useDispatch } from 'react-redux'
-import { useToast } from '../shell/toast/ToastsProvider'
+import { useToast } from '../ui/toast/ToastsProvider'
 import { finalizeTransaction } from '../state/transactions'
 import { wagmiConfig } from '../wallet/wagmiConfig'
 import { Toast_DescriptionWithTx } from './DescriptionWithTx'

@@ -1,7 +1,7 @@
 import { useCallback, useMemo } from 'react'
 import { useDispatch, useSelector } from 'react-redux'
 import { useAccount } from 'wagmi'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import {
   addTransaction,
   hasPendingApproval,

@@ -11,7 +11,8 @@ export const NOT_FOUND_PREFIXES = [
 export function isNotFoundYet(error: unknown): boolean {
   const e = error as { message?: string; shortMessage?: string; name?: string } | undefined
   const text = `${e?.shortMessage ?? ''} ${e?.message ?? ''}`
-  if (['TransactionNotFoundError', 'TransactionReceiptNotFoundError', 'BlockNotFoundError', 'WaitForTransactionReceiptTimeoutError'].includes(e?.name ?? '')) return true
+  if (['TransactionNotFoundError', 'TransactionReceiptNotFoundError', 'BlockNotFoundError', 'WaitForTransactionReceiptTimeoutError'].includes(e?.name ?? ''))
+    return true
   return NOT_FOUND_PREFIXES.some((p) => text.includes(p.trim().replace(/:$/, '')))
 }
 

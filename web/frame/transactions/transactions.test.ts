@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest'
-import { encodeFunctionData, parseAbi } from 'viem'
+import { parseAbi } from 'viem'
 import { resetUserState } from '../state/global'
 import {
   addTransaction,
@@ -74,8 +74,14 @@ describe('sending a contract call', () => {
     await expect(sendWithGasMargin({} as never, { writeContract } as never, ME as `0x${string}`, null, 'approve')).rejects.toThrow('No valid contract')
     await expect(sendWithGasMargin({} as never, undefined, ME as `0x${string}`, contract, 'approve')).rejects.toThrow('No valid wallet connect')
   })
-  it('encodes what it sends', () => {
-    expect(encodeFunctionData({ abi, functionName: 'approve', args: [ME as `0x${string}`, 1n] }).slice(0, 10)).toBe('0x095ea7b3')
+  it('estimates and sends the same call: contract, function and arguments as given', async () => {
+    const estimateContractGas = vi.fn(async () => 1000n)
+    const writeContract = vi.fn(async () => H(3) as `0x${string}`)
+    const spender = '0x' + '3'.repeat(40)
+    await sendWithGasMargin({ estimateContractGas } as never, { writeContract } as never, ME as `0x${string}`, contract, 'approve', [spender, 7n])
+    const call = { address: contract.address, abi, functionName: 'approve', args: [spender, 7n] }
+    expect((estimateContractGas.mock.calls[0] as unknown[])[0]).toMatchObject(call)
+    expect((writeContract.mock.calls[0] as unknown[])[0]).toMatchObject({ ...call, gas: 1100n })
   })
 })
 

@@ -3,8 +3,8 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react'
 import { useAccount } from 'wagmi'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
-import { useToast } from '../shell/toast/ToastsProvider'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
+import { useToast } from '../ui/toast/ToastsProvider'
 import { erc20Abi } from '../tokens/abis'
 import { approvalStateOf, ApprovalState, approveAmount, MAX_UINT256 } from './approvalState'
 import { getViemErrorMessage, isUserRejected } from './errors'
@@ -36,7 +36,12 @@ export function useApproveCallback(
   const { data: currentAllowance, refetch } = useQuery({
     queryKey,
     queryFn: () =>
-      getViemClients(chainId as ChainId).readContract({ address: token!, abi: erc20Abi, functionName: 'allowance', args: [account!, spender as `0x${string}`] }),
+      getViemClients(chainId as ChainId).readContract({
+        address: token!,
+        abi: erc20Abi,
+        functionName: 'allowance',
+        args: [account!, spender as `0x${string}`],
+      }),
     enabled: Boolean(token && account && spender),
     refetchInterval: 10_000,
     retry: true,
@@ -105,7 +110,10 @@ export function useApproveCallback(
           const symbol = amountToApprove?.currency.symbol
           addTransaction(response, {
             summary: `Approve ${overrideAmountApprove !== undefined ? overrideAmountApprove.toString() : symbol}`,
-            translatableSummary: { text: 'Approve %symbol%', data: { symbol: overrideAmountApprove !== undefined ? overrideAmountApprove.toString() : symbol } },
+            translatableSummary: {
+              text: 'Approve %symbol%',
+              data: { symbol: overrideAmountApprove !== undefined ? overrideAmountApprove.toString() : symbol },
+            },
             approval: { tokenAddress: token, spender, amount: amount.toString() },
             type: 'approve',
           })
@@ -119,7 +127,21 @@ export function useApproveCallback(
         throw error
       }
     },
-    [approvalState, token, amountToApprove, spender, chainId, account, targetAmount, callWithGasPrice, addToTransaction, addTransaction, toastError, queryClient, queryKey],
+    [
+      approvalState,
+      token,
+      amountToApprove,
+      spender,
+      chainId,
+      account,
+      targetAmount,
+      callWithGasPrice,
+      addToTransaction,
+      addTransaction,
+      toastError,
+      queryClient,
+      queryKey,
+    ],
   )
 
   return {

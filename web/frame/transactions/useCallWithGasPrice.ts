@@ -3,7 +3,7 @@ import type { Abi, PublicClient, WalletClient } from 'viem'
 import { useAccount, useWalletClient } from 'wagmi'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { calculateGasMargin } from './gas'
 
 export interface ContractLike {

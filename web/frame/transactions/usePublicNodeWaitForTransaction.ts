@@ -3,7 +3,7 @@ import { useCallback } from 'react'
 import { createPublicClient, http, type PublicClient } from 'viem'
 import { PUBLIC_RPC_NODES } from '../chains/rpc'
 import { SUPPORTED_CHAINS } from '../chains/supported'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { wagmiConfig } from '../wallet/wagmiConfig'
 import { toReceiptRecord, withNotFoundRetries } from './receiptWatch'
 

@@ -1,6 +1,6 @@
 import type { ButtonHTMLAttributes } from 'react'
 import styled from 'styled-components'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { useConnectModal } from './ConnectModal'
 
 const Danger = styled.button`

@@ -1,11 +1,11 @@
 import { useEffect, useState } from 'react'
 import { useAccount, useConnect, useSwitchChain } from 'wagmi'
 import { SUPPORTED_CHAINS } from '../chains/supported'
-import { Modal_Modal } from '../shell/modal/Modal'
-import { Modal_useModal } from '../shell/modal/useModal'
-import { useToast } from '../shell/toast/ToastsProvider'
+import { Modal_Modal } from '../ui/modal/Modal'
+import { Modal_useModal } from '../ui/modal/useModal'
+import { useToast } from '../ui/toast/ToastsProvider'
 import { isUserRejected } from '../transactions/errors'
-import { SmallButton } from '../shell/menu/AccountArea'
+import { SmallButton } from '../ui/buttons/SmallButton'
 
 export type ConnectView = 'Connect' | 'Networks'
 

@@ -4,7 +4,7 @@ import { formatUnits } from 'viem'
 import { useAccount, useBalance } from 'wagmi'
 import { getBlockExploreLink, getBlockExploreName } from '../chains/explorer'
 import { SUPPORTED_CHAINS } from '../chains/supported'
-import { Modal_Modal } from '../shell/modal/Modal'
+import { Modal_Modal } from '../ui/modal/Modal'
 import { clearAllTransactions, type TransactionRecord } from '../state/transactions'
 import { useAllSortedRecentTransactions } from '../transactions/hooks'
 import { hooks_useAuth } from './useAuth'
@@ -51,7 +51,11 @@ function WalletInfo({ onDismiss }: { onDismiss?: () => void }) {
       </div>
       <div>
         {`${chain?.nativeCurrency.symbol ?? 'PLS'} Balance`}{' '}
-        {isLoading || !balance ? <span className="skeleton" style={{ display: 'inline-block', width: 56, height: 16 }} /> : <span id="native-balance">{cutDecimals(balance.value, balance.decimals)}</span>}
+        {isLoading || !balance ? (
+          <span className="skeleton" style={{ display: 'inline-block', width: 56, height: 16 }} />
+        ) : (
+          <span id="native-balance">{cutDecimals(balance.value, balance.decimals)}</span>
+        )}
       </div>
       <button
         type="button"
@@ -115,8 +119,9 @@ function RecentTransactions() {
 
 export function WalletModal({ onDismiss }: { onDismiss?: () => void }) {
   return (
-    <Modal_Modal title="Your Wallet" onDismiss={onDismiss}>
+    <Modal_Modal title="Welcome!" onDismiss={onDismiss}>
       <div style={{ textAlign: 'left', minWidth: 300 }}>
+        <h3 style={{ marginBottom: 16 }}>Wallet</h3>
         <WalletInfo onDismiss={onDismiss} />
         <RecentTransactions />
       </div>

@@ -1,5 +1,5 @@
 import { useAccount } from 'wagmi'
-import { useActiveChainId } from '../shell/chain/useActiveChainId'
+import { useActiveChainId } from '../chains/active/useActiveChainId'
 
 export function useActiveWalletState() {
   const { address, isConnected, isConnecting, chain, connector } = useAccount()

@@ -4,6 +4,7 @@ import { useAccount, useDisconnect } from 'wagmi'
 import { resetUserState } from '../state/global'
 
 /** Logout: disconnect (a failure is only logged), then clear this chain's per-user records. */
+/* eslint-disable react-hooks/rules-of-hooks -- the prefixed name is the one callers know; it is a hook all the same */
 export function hooks_useAuth() {
   const { disconnectAsync } = useDisconnect()
   const { chainId } = useAccount()
@@ -19,4 +20,4 @@ export function hooks_useAuth() {
   }, [disconnectAsync, chainId, dispatch])
   return { logout }
 }
-export const useAuth = hooks_useAuth
+/* eslint-enable react-hooks/rules-of-hooks */

@@ -1,6 +1,6 @@
 import { cookieStorage, createConfig, createStorage, fallback, http, type CreateConnectorFn } from 'wagmi'
 import { coinbaseWallet, injected, walletConnect } from 'wagmi/connectors'
-import { RPC_TIMEOUT_MS } from '../chains/constants'
+import { RPC_TIMEOUT_MS } from '../../routing/chain/createReadClient'
 import { getRpcUrlsForChain } from '../chains/rpc'
 import { SUPPORTED_CHAINS } from '../chains/supported'
 import { deployment } from '../config/deployment'

@@ -1,4 +1,4 @@
-import { PageHeading } from '../../frame/pages/PageHeading'
+import { PageHeading } from '../../shared/PageHeading'
 
 export default function PairsPage() {
   return <PageHeading title="Pairs" />

@@ -1,5 +1,5 @@
 import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
-import { TokenApprovalCard } from '../../frame/pages/TokenApprovalCard'
+import { TokenApprovalCard } from '../../swap/TokenApprovalCard'
 
 export default function SwapPage() {
   return (

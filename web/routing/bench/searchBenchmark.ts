@@ -54,13 +54,20 @@ function recording(inner: QuoteProvider) {
     stats.answers.push(...answers)
     return answers
   }
-  return { stats, provider: { getRouteWithQuotesExactIn: wrap(inner.getRouteWithQuotesExactIn), getRouteWithQuotesExactOut: wrap(inner.getRouteWithQuotesExactOut) } }
+  return {
+    stats,
+    provider: { getRouteWithQuotesExactIn: wrap(inner.getRouteWithQuotesExactIn), getRouteWithQuotesExactOut: wrap(inner.getRouteWithQuotesExactOut) },
+  }
 }
 
 /** Answers on-chain candidates from a recording (or a formula), local ones with the real math: the search without RPC. */
 function replaying(answerFor: (route: RouteWithoutQuote) => { raw: bigint; ticks: number[] } | undefined, tradeType: TradeType): QuoteProvider {
   const quote = async (routes: RouteWithoutQuote[], { gasModel }: QuoteOptions) => {
-    const local = await quoteLocally(routes.filter((r) => !needsOnChainQuote(r)), tradeType, gasModel)
+    const local = await quoteLocally(
+      routes.filter((r) => !needsOnChainQuote(r)),
+      tradeType,
+      gasModel,
+    )
     const chain = routes.filter(needsOnChainQuote).flatMap((route) => {
       const answer = answerFor(route)
       return answer ? [withGasAdjustedQuote(route, answer.raw, tradeType, gasModel, answer.ticks)] : []
@@ -103,7 +110,12 @@ async function measureDevnetPair(label: string, amount: CurrencyAmount<Currency>
   // what the page does (candidates), then what the worker does (search), back to back
   const pools: CandidatePool[] = await poolProvider.getCandidatePools({ currencyA: amount.currency, currencyB: other, blockNumber })
   const candidateRequests = requests
-  const trade = await getBestTrade(amount, other, TradeType.EXACT_INPUT, { poolProvider: createStaticPoolProvider(pools), quoteProvider: provider, gasPriceWei, blockNumber })
+  const trade = await getBestTrade(amount, other, TradeType.EXACT_INPUT, {
+    poolProvider: createStaticPoolProvider(pools),
+    quoteProvider: provider,
+    gasPriceWei,
+    blockNumber,
+  })
   const wall = performance.now() - start
   const quotingRequests = requests - candidateRequests
   const routes = computeAllRoutes(amount.currency, other, pools)
@@ -141,8 +153,16 @@ async function measureCeiling() {
     for (const fee of [100, 500, 2500, 10000] as const) {
       const [t0, t1] = x.sortsBefore(y) ? [x, y] : [y, x]
       pools.push({
-        type: PoolType.V3, token0: t0, token1: t1, fee, liquidity: 10n ** 24n, sqrtRatioX96: 1n << 96n, tick: 0,
-        address: `0x${(n++).toString(16).padStart(40, 'f')}`, token0ProtocolFee: new Percent(0, 100), token1ProtocolFee: new Percent(0, 100),
+        type: PoolType.V3,
+        token0: t0,
+        token1: t1,
+        fee,
+        liquidity: 10n ** 24n,
+        sqrtRatioX96: 1n << 96n,
+        tick: 0,
+        address: `0x${(n++).toString(16).padStart(40, 'f')}`,
+        token0ProtocolFee: new Percent(0, 100),
+        token1ProtocolFee: new Percent(0, 100),
       })
     }
   }
@@ -156,10 +176,23 @@ async function measureCeiling() {
   const provider = replaying(quoteOf, TradeType.EXACT_INPUT)
   let splits = ''
   const cpu = await cpuTime(async () => {
-    const trade = await getBestTrade(amount, b, TradeType.EXACT_INPUT, { poolProvider: createStaticPoolProvider(pools), quoteProvider: provider, gasPriceWei: 1n })
+    const trade = await getBestTrade(amount, b, TradeType.EXACT_INPUT, {
+      poolProvider: createStaticPoolProvider(pools),
+      quoteProvider: provider,
+      gasPriceWei: 1n,
+    })
     splits = trade.routes.map((r) => r.percent).join('/')
   })
-  return { label: `${a.symbol} -> ${b.symbol} (synthetic ceiling)`, pools: '19 V2 + 20 V3', routes: routes.length, quoted: `${routes.length * 20}`, rpc: 'none', wallMs: '-', searchCpuMs: cpu.toFixed(1), split: splits }
+  return {
+    label: `${a.symbol} -> ${b.symbol} (synthetic ceiling)`,
+    pools: '19 V2 + 20 V3',
+    routes: routes.length,
+    quoted: `${routes.length * 20}`,
+    rpc: 'none',
+    wallMs: '-',
+    searchCpuMs: cpu.toFixed(1),
+    split: splits,
+  }
 }
 
 async function main() {

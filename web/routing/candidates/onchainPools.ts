@@ -118,7 +118,19 @@ export function getV3PoolsWithoutTicksOnChain(pairs: [Token, Token][], options: 
       if (active === 0n) return null
       const [sqrtPriceX96, tick, , , , feeProtocol] = slot0.result as [bigint, number, number, number, number, number, boolean]
       const [token0ProtocolFee, token1ProtocolFee] = parseProtocolFees(feeProtocol)
-      return { type: PoolType.V3, token0, token1, fee, liquidity: active, sqrtRatioX96: sqrtPriceX96, tick: Number(tick), address, token0ProtocolFee, token1ProtocolFee, tvlUSD: 0n }
+      return {
+        type: PoolType.V3,
+        token0,
+        token1,
+        fee,
+        liquidity: active,
+        sqrtRatioX96: sqrtPriceX96,
+        tick: Number(tick),
+        address,
+        token0ProtocolFee,
+        token1ProtocolFee,
+        tvlUSD: 0n,
+      }
     },
     options,
     chainId,

@@ -39,9 +39,7 @@ export function selectPools(
 
   const withEachBase = (token: Token, skipSelected: boolean) =>
     baseTokens
-      .flatMap((base) =>
-        sorted.filter((p) => (!skipSelected || notSelected(p)) && involvesBoth(p, base, token)).slice(0, config.topNWithEachBaseToken),
-      )
+      .flatMap((base) => sorted.filter((p) => (!skipSelected || notSelected(p)) && involvesBoth(p, base, token)).slice(0, config.topNWithEachBaseToken))
       .sort(byTvlDesc)
       .slice(0, config.topNWithBaseToken)
 
@@ -73,7 +71,6 @@ export function selectPools(
   const secondFromB = secondHops(tokenB, [...tokenOut, ...baseOut])
 
   return [...baseIn, ...baseOut, ...direct, ...native, ...topByTvl, ...tokenIn, ...tokenOut, ...secondFromA, ...secondFromB].map(
-    // eslint-disable-next-line @typescript-eslint/no-unused-vars
     ({ tvlUSD, ...pool }) => pool as CandidatePool,
   )
 }

@@ -1,6 +1,16 @@
 import createDebug from 'debug'
 import type { PublicClient } from 'viem'
-import { PoolType, formatPrice, getTokenPrice, getV2PairAddress, tryParseAmount, type Currency, type CurrencyAmount, type Token, type V2Pool } from '../../exchange'
+import {
+  PoolType,
+  formatPrice,
+  getTokenPrice,
+  getV2PairAddress,
+  tryParseAmount,
+  type Currency,
+  type CurrencyAmount,
+  type Token,
+  type V2Pool,
+} from '../../exchange'
 import { poolSelectorConfigFor } from '../config/constants'
 import { requireRoutingSettings } from '../config/settings'
 import type { CandidatePool } from '../types'
@@ -109,5 +119,12 @@ export async function getV2CandidatePools(params: V2CandidateParams): Promise<Ca
     }
   }
   const settings = requireRoutingSettings(currencyA.chainId)
-  return selectPools(currencyA.wrapped, currencyB.wrapped, pools, poolSelectorConfigFor(currencyA.chainId, PoolType.V2), settings.baseTokens, settings.wrappedNative)
+  return selectPools(
+    currencyA.wrapped,
+    currencyB.wrapped,
+    pools,
+    poolSelectorConfigFor(currencyA.chainId, PoolType.V2),
+    settings.baseTokens,
+    settings.wrappedNative,
+  )
 }

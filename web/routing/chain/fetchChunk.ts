@@ -1,63 +1,86 @@
-import { parseAbi, type PublicClient } from 'viem'
-import { requireRoutingSettings } from '../config/settings'
-import type { ChunkResult } from '../worker/protocol'
+import type { PublicClient } from 'viem'
+import { multicall3Abi } from '../contracts/abis'
 
-const MULTICALL3_ABI = parseAbi([
-  'function tryBlockAndAggregate(bool requireSuccess, (address target, bytes callData)[] calls) returns (uint256 blockNumber, bytes32 blockHash, (bool success, bytes returnData)[] returnData)',
-])
+type Hex = `0x${string}`
 
 /** A failure worth asking again for: the node has not seen the block yet. */
 export class RetryableError extends Error {
+  public readonly isRetryableError = true as const
   public constructor(message: string) {
     super(message)
     this.name = 'RetryableError'
   }
 }
 
-function errorCode(error: unknown): number | undefined {
-  let e = error as { code?: unknown; cause?: unknown } | undefined
-  for (let depth = 0; e && depth < 5; depth++, e = e.cause as typeof e) if (typeof e.code === 'number') return e.code
-  return undefined
+export interface ChunkCall {
+  address: string
+  callData: string
+}
+
+export interface ChunkAnswer {
+  results: { success: boolean; returnData: Hex }[]
+  blockNumber: bigint
+}
+
+/** What the chunk fetcher needs of a read client: one Multicall3 batch at a block. */
+export type ChunkReader = (
+  multicall: string,
+  calls: ChunkCall[],
+  blockNumber: bigint,
+) => Promise<{ blockNumber: bigint; returnData: readonly { success: boolean; returnData: string }[] }>
+
+export function clientChunkReader(client: PublicClient): ChunkReader {
+  return async (multicall, calls, blockNumber) => {
+    // the batch function is payable, so it is simulated rather than read
+    const { result } = await client.simulateContract({
+      address: multicall as Hex,
+      abi: multicall3Abi,
+      functionName: 'tryBlockAndAggregate',
+      args: [false, calls.map((c) => ({ target: c.address as Hex, callData: c.callData as Hex }))],
+      blockNumber,
+    })
+    const [answered, , returnData] = result
+    return { blockNumber: answered, returnData }
+  }
 }
 
 function errorText(error: unknown): string {
-  return error instanceof Error ? `${error.message} ${(error as { details?: string }).details ?? ''}` : String(error)
+  const e = error as { message?: string; details?: string; data?: { message?: string }; shortMessage?: string } | undefined
+  return [e?.message, e?.details, e?.shortMessage, e?.data?.message, typeof error === 'string' ? error : ''].filter(Boolean).join(' ')
+}
+
+function errorCode(error: unknown): number | undefined {
+  let e = error as { code?: unknown; cause?: unknown } | undefined
+  for (let depth = 0; e && depth < 5; depth += 1) {
+    if (typeof e.code === 'number') return e.code
+    e = e.cause as typeof e
+  }
+  return undefined
 }
 
 /**
- * One chunk of the page's reads through Multicall3 at `minBlockNumber`. A
- * chunk too big for the node's gas is halved until it fits.
+ * One batched read through Multicall3 at a block. A chunk too big for the
+ * node's gas is halved until it fits; a node that has not seen the block
+ * gives a RetryableError.
  */
-export async function fetchChunk(
-  client: PublicClient,
-  chainId: number,
-  chunk: { address: `0x${string}`; callData: `0x${string}` }[],
-  minBlockNumber: bigint,
-): Promise<ChunkResult> {
-  const multicall3 = requireRoutingSettings(chainId).multicall3
+export async function fetchChunk(read: ChunkReader, multicall: string, chunk: ChunkCall[], blockNumber: bigint): Promise<ChunkAnswer> {
   try {
-    const [blockNumber, , results] = await client.readContract({
-      address: multicall3,
-      abi: MULTICALL3_ABI,
-      functionName: 'tryBlockAndAggregate',
-      args: [false, chunk.map((c) => ({ target: c.address, callData: c.callData }))],
-      blockNumber: minBlockNumber,
-    } as never) as readonly [bigint, `0x${string}`, readonly { success: boolean; returnData: `0x${string}` }[]]
-    if (blockNumber < minBlockNumber) console.debug(`Fetched results for old block number: ${blockNumber} vs. ${minBlockNumber}`)
-    return { results: results.map((r) => ({ success: r.success, returnData: r.returnData })), blockNumber: blockNumber.toString() }
+    const answer = await read(multicall, chunk, blockNumber)
+    if (answer.blockNumber < blockNumber) console.debug(`Fetched results for old block number: ${answer.blockNumber} vs. ${blockNumber}`)
+    return { results: answer.returnData.map((r) => ({ success: r.success, returnData: r.returnData as Hex })), blockNumber: answer.blockNumber }
   } catch (error) {
-    const code = errorCode(error)
     const text = errorText(error)
-    if (code === -32000 || text.includes('header not found')) throw new RetryableError(`header not found for block number ${minBlockNumber}`)
+    const code = errorCode(error)
+    if (code === -32000 || text.includes('header not found')) throw new RetryableError(`header not found for block number ${blockNumber}`)
     if ((code === -32603 || text.includes('execution ran out of gas')) && chunk.length > 1) {
       const half = Math.floor(chunk.length / 2)
       const [first, second] = await Promise.all([
-        fetchChunk(client, chainId, chunk.slice(0, half), minBlockNumber),
-        fetchChunk(client, chainId, chunk.slice(half), minBlockNumber),
+        fetchChunk(read, multicall, chunk.slice(0, half), blockNumber),
+        fetchChunk(read, multicall, chunk.slice(half), blockNumber),
       ])
-      return { results: [...first.results, ...second.results], blockNumber: second.blockNumber }
+      return { results: first.results.concat(second.results), blockNumber: second.blockNumber }
     }
-    console.error('Failed to fetch chunk inside retry', error)
+    console.debug('Failed to fetch chunk inside retry', error)
     throw error
   }
 }

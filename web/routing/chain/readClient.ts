@@ -1,34 +1,33 @@
 import { defineChain, type PublicClient } from 'viem'
-import { createReadClient } from '../../frame/chains/readClient'
-import { getCustomRpcFromStorage } from '../../frame/chains/rpc'
-import { requireRoutingSettings } from '../config/settings'
+import { requireRoutingSettings, type RoutingSettings } from '../config/settings'
+import { createReadClient } from './createReadClient'
 
-const clients = new Map<number, PublicClient>()
+// Clients hang off the settings they were built from, so installing another
+// deployment never reuses an old endpoint.
+const clientsBySettings = new WeakMap<RoutingSettings, Map<string, PublicClient>>()
 
 /**
  * Route finding's read client for a chain: the endpoints in order without
- * ranking, 10-second time limit, reads batched through Multicall3.
+ * ranking, 10-second time limit, reads batched through Multicall3. The page
+ * passes the user's own endpoint, which goes first; workers have no local
+ * storage and always use the public endpoints.
  */
-export function getRoutingClient(chainId: number): PublicClient {
-  let client = clients.get(chainId)
-  if (client) return client
+export function getRoutingClient(chainId: number, customRpcUrl?: string): PublicClient {
   const settings = requireRoutingSettings(chainId)
-  // workers have no local storage: they always use the public endpoints
-  const custom = getCustomRpcFromStorage(chainId)
-  const urls = custom ? [custom, ...settings.rpcUrls] : settings.rpcUrls
+  let clients = clientsBySettings.get(settings)
+  if (!clients) clientsBySettings.set(settings, (clients = new Map()))
+  const key = customRpcUrl ?? ''
+  let client = clients.get(key)
+  if (client) return client
+  const urls = customRpcUrl ? [customRpcUrl, ...settings.rpcUrls] : settings.rpcUrls
   const chain = defineChain({
     id: chainId,
-    name: 'PulseChain',
-    nativeCurrency: { name: 'Pulse', symbol: 'PLS', decimals: 18 },
+    name: settings.chainName,
+    nativeCurrency: settings.nativeCurrency,
     rpcUrls: { default: { http: urls } },
     contracts: { multicall3: { address: settings.multicall3 } },
   })
   client = createReadClient(chain, urls)
-  clients.set(chainId, client)
+  clients.set(key, client)
   return client
-}
-
-/** Drops clients built from older settings. */
-export function resetRoutingClients(): void {
-  clients.clear()
 }

@@ -1,10 +1,14 @@
-import { ERC20Token, chainSettingsFromDeployment, configureChainSettings, type DeploymentSettingsJson } from '../../exchange'
+import { ERC20Token, chainSettingsFromDeployment, configureChainSettings, nativeCurrencyOf, type DeploymentSettingsJson } from '../../exchange'
+import { BUILT_IN_TOKEN_FACTS, isBuiltInTokenKey } from './tokenFacts'
 
 type Address = `0x${string}`
 
 /** Everything route finding needs from one chain's deployment, by role. */
 export interface RoutingSettings {
   chainId: number
+  /** The chain's display name and native currency, for the read clients' chain record. */
+  chainName: string
+  nativeCurrency: { name: string; symbol: string; decimals: number }
   /** Short name the public price API knows the chain by. */
   chainShortName: string
   rpcUrls: string[]
@@ -26,19 +30,11 @@ export interface RoutingSettings {
   stablePools: { address: Address; tokens: ERC20Token[] }[]
 }
 
-/** Symbol and decimals of the built-in tokens route finding names, when the settings give only an address. */
-const TOKEN_FACTS: Record<string, { symbol: string; name: string; decimals: number }> = {
-  wpls: { symbol: 'WPLS', name: 'Wrapped Pulse', decimals: 18 },
-  dtoken: { symbol: 'DEX', name: 'DEX', decimals: 18 },
-  dai: { symbol: 'DAI', name: 'Dai Stablecoin from Ethereum', decimals: 18 },
-  usdc: { symbol: 'USDC', name: 'USD Coin from Ethereum', decimals: 6 },
-  usdt: { symbol: 'USDT', name: 'Tether USD from Ethereum', decimals: 6 },
-}
 const BASE_TOKEN_KEYS = ['wrappedNative', 'dtoken', 'dai', 'usdc'] as const
 
 /** The deployment document's shape as far as routing reads it; tokens are an address or {address, symbol, decimals}. */
 export interface RoutingDeploymentJson extends DeploymentSettingsJson {
-  chain: { id: number; shortName?: string; rpcHttp?: string; multicall3?: string }
+  chain: { id: number; name?: string; shortName?: string; rpcHttp?: string; multicall3?: string }
   tokens?: Record<string, string | null | { address?: string | null; symbol?: string; name?: string; decimals?: number }>
   services?: Record<string, string | null | undefined>
 }
@@ -49,7 +45,7 @@ function address(value: unknown): Address | undefined {
 
 function tokenFrom(json: RoutingDeploymentJson, key: string): ERC20Token | undefined {
   const chainId = json.chain.id
-  const facts = TOKEN_FACTS[key]
+  const facts = isBuiltInTokenKey(key) ? BUILT_IN_TOKEN_FACTS[key] : undefined
   const entry = json.tokens?.[key]
   const raw = typeof entry === 'string' ? entry : entry?.address
   const at = address(raw)
@@ -59,20 +55,30 @@ function tokenFrom(json: RoutingDeploymentJson, key: string): ERC20Token | undef
 }
 
 const DEFAULT_SHORT_NAME = 'pulse'
-const DEFAULT_MULTICALL3: Address = '0xcA11bde05977b3631167028862bE2a173976CA11'
+const DEFAULT_CHAIN_NAME = 'PulseChain'
 
 export function routingSettingsFromDeployment(json: RoutingDeploymentJson): RoutingSettings {
   const c = json.contracts ?? {}
   const wrappedAddress = address(c.wrappedNative) ?? address(typeof json.tokens?.wpls === 'string' ? json.tokens.wpls : json.tokens?.wpls?.address)
-  const wrappedNative = wrappedAddress ? new ERC20Token(json.chain.id, wrappedAddress, 18, 'WPLS', 'Wrapped Pulse', '') : undefined
+  const wrappedFacts = BUILT_IN_TOKEN_FACTS.wpls
+  const wrappedNative = wrappedAddress
+    ? new ERC20Token(json.chain.id, wrappedAddress, wrappedFacts.decimals, wrappedFacts.symbol, wrappedFacts.name, '')
+    : undefined
+  const nativeCurrency = nativeCurrencyOf(json.chain.id)
+  if (!nativeCurrency) throw new Error(`Chain ${json.chain.id} has no native currency known to the exchange`)
+  // every chunked read goes through it, so a deployment without one is refused up front
+  const multicall3 = address(json.chain.multicall3)
+  if (!multicall3) throw new Error(`The deployment of chain ${json.chain.id} names no Multicall3 contract`)
   const baseTokens = BASE_TOKEN_KEYS.map((key) => (key === 'wrappedNative' ? wrappedNative : tokenFrom(json, key))).filter(
     (t): t is ERC20Token => t !== undefined,
   )
   return {
     chainId: json.chain.id,
+    chainName: json.chain.name || DEFAULT_CHAIN_NAME,
+    nativeCurrency,
     chainShortName: json.chain.shortName || DEFAULT_SHORT_NAME,
     rpcUrls: json.chain.rpcHttp ? [json.chain.rpcHttp, json.chain.rpcHttp] : [],
-    multicall3: address(json.chain.multicall3) ?? DEFAULT_MULTICALL3,
+    multicall3,
     v3Quoter: address(c.v3Quoter),
     mixedRouteQuoter: address(c.mixedRouteQuoter),
     interfaceMulticall: address(c.interfaceMulticall),

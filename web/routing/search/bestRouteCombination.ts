@@ -100,11 +100,7 @@ export function getBestSwapRoute(
 }
 
 function rescale(amount: CurrencyAmount<Currency>, to: Currency): CurrencyAmount<Currency> {
-  return CurrencyAmount.fromFractionalAmount(
-    to,
-    amount.numerator * 10n ** BigInt(to.decimals),
-    amount.denominator * 10n ** BigInt(amount.currency.decimals),
-  )
+  return CurrencyAmount.fromFractionalAmount(to, amount.numerator * 10n ** BigInt(to.decimals), amount.denominator * 10n ** BigInt(amount.currency.decimals))
 }
 
 /**
@@ -132,7 +128,10 @@ export function getBestRouteCombinationByQuotes(
     zeroQuote,
   )
   const gasEstimate = chosen.reduce((sum, r) => sum + r.gasEstimate, 0n)
-  const gasCostInUSD = chosen.reduce<CurrencyAmount<Currency>>((sum, r) => sum.add(rescale(r.gasCostInUSD, usdToken)), CurrencyAmount.fromRawAmount<Currency>(usdToken, 0n))
+  const gasCostInUSD = chosen.reduce<CurrencyAmount<Currency>>(
+    (sum, r) => sum.add(rescale(r.gasCostInUSD, usdToken)),
+    CurrencyAmount.fromRawAmount<Currency>(usdToken, 0n),
+  )
 
   const routes = chosen
     .map((r) => ({ ...r, amount: CurrencyAmount.fromRawAmount(amount.currency, r.amount.quotient) }))

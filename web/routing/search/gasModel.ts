@@ -1,14 +1,4 @@
-import {
-  CurrencyAmount,
-  getTokenPrice,
-  isStablePool,
-  isV2Pool,
-  isV3Pool,
-  type Currency,
-  type PoolRecord,
-  type Price,
-  type Token,
-} from '../../exchange'
+import { CurrencyAmount, getTokenPrice, isStablePool, isV2Pool, isV3Pool, type Currency, type PoolRecord, type Price, type Token } from '../../exchange'
 import {
   BASE_SWAP_COST_STABLE_SWAP,
   BASE_SWAP_COST_V2,

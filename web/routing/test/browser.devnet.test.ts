@@ -8,19 +8,30 @@ import { build } from 'esbuild'
 import { encodeFunctionData, parseAbi } from 'viem'
 import { CurrencyAmount, TradeType } from '../../exchange'
 import { createOnChainPoolProvider } from '../candidates/candidatePools'
+import { clearTokenPriceCache, type FetchLike } from '../candidates/tokenPrices'
+import { quoteProviderForChain } from '../chain/quoteProviderForChain'
+import { getBestTrade } from '../search/getBestTrade'
 import { serializeCurrency, serializeCurrencyAmount, serializePool, type SerializedTrade } from '../worker/serialization'
 import { loadDevnet, stablePriceApi } from './devnet'
 
 // The browser is the system's Chromium, driven by playwright-core.
 const require = createRequire(import.meta.url)
-// eslint-disable-next-line @typescript-eslint/no-explicit-any
+
 const { chromium } = require('playwright-core') as { chromium: any }
-const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic']
+const CHROMIUM_ARGS = [
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+]
 
 let dir: string
 let server: http.Server
 let origin: string
-// eslint-disable-next-line @typescript-eslint/no-explicit-any
+
 let browser: any
 let params: Record<string, unknown>
 let chunk: Record<string, unknown>
@@ -53,7 +64,10 @@ async function bundle(outDir: string) {
   // counts the workers the application starts, by name
   fs.writeFileSync(
     path.join(outDir, 'hooks.html'),
-    page('window.workerNames = []; const W = window.Worker; window.Worker = class extends W { constructor(u, o) { super(u, o); window.workerNames.push(o && o.name) } }', 'hooks.js'),
+    page(
+      'window.workerNames = []; const W = window.Worker; window.Worker = class extends W { constructor(u, o) { super(u, o); window.workerNames.push(o && o.name) } }',
+      'hooks.js',
+    ),
   )
 }
 
@@ -100,22 +114,53 @@ async function open(file: string, ready = 'routingTest') {
   const errors: string[] = []
   page.on('pageerror', (e: unknown) => errors.push(String(e)))
   // nothing leaves this machine: the price API the settings name is answered here
-  await page.route((url: URL) => !['127.0.0.1', 'localhost'].includes(url.hostname), (route: any) => {
-    const items = decodeURIComponent(route.request().url().split('/prices/current/')[1] ?? '').split(',').filter(Boolean)
-    return route.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify({ coins: Object.fromEntries(items.map((i) => [i, { price: 1 }])) }) })
-  })
+  await page.route(
+    (url: URL) => !['127.0.0.1', 'localhost'].includes(url.hostname),
+    (route: any) => {
+      const items = decodeURIComponent(route.request().url().split('/prices/current/')[1] ?? '')
+        .split(',')
+        .filter(Boolean)
+      return route.fulfill({
+        status: 200,
+        contentType: 'application/json',
+        body: JSON.stringify({ coins: Object.fromEntries(items.map((i) => [i, { price: 1 }])) }),
+      })
+    },
+  )
   await page.goto(`${origin}/${file}`)
   await page.waitForFunction((name: string) => name in window, ready)
   return { page, errors }
 }
 
+/** The trade the page should show: getBestTrade in Node over the chain's candidate pools at the latest block. */
+async function directSearch(raw: bigint) {
+  const { client, token } = loadDevnet()
+  const everythingAtOne: FetchLike = async (url: string) => {
+    const items = decodeURIComponent(url.split('/prices/current/')[1] ?? '')
+      .split(',')
+      .filter(Boolean)
+    return { ok: true, status: 200, json: async () => ({ coins: Object.fromEntries(items.map((i) => [i, { price: 1 }])) }) }
+  }
+  clearTokenPriceCache()
+  const trade = await getBestTrade(CurrencyAmount.fromRawAmount(token('wpls'), raw), token('usdc'), TradeType.EXACT_INPUT, {
+    poolProvider: createOnChainPoolProvider({ client, fetchImpl: everythingAtOne }),
+    quoteProvider: quoteProviderForChain(369, client),
+    gasPriceWei: await client.getGasPrice(),
+    blockNumber: await client.getBlockNumber(),
+  })
+  if (!trade) throw new Error('the direct search found no trade')
+  return trade
+}
+
 describe('quote worker in Chromium', () => {
   test('answers getBestTrade and multicallChunk with matching ids and rejects malformed requests', async () => {
     const { page, errors } = await open('index.html')
-    const out = (await page.evaluate(
-      ([p, c]: unknown[]) => (window as any).routingTest.viaWorker(p, c),
-      [params, chunk] as const,
-    )) as { trade: SerializedTrade; chunkResult: { results: { returnData: string }[] }; malformed: string; raw: [number, { success: boolean; error?: string }][] }
+    const out = (await page.evaluate(([p, c]: unknown[]) => (window as any).routingTest.viaWorker(p, c), [params, chunk] as const)) as {
+      trade: SerializedTrade
+      chunkResult: { results: { returnData: string }[] }
+      malformed: string
+      raw: [number, { success: boolean; error?: string }][]
+    }
     expect(BigInt(out.trade.outputAmount.value) > 0n).toBe(true)
     expect(out.trade.routes.reduce((s, r) => s + r.percent, 0)).toBe(100)
     expect(BigInt(out.chunkResult.results[0].returnData)).toBe(6n)
@@ -149,15 +194,30 @@ describe('quote worker in Chromium', () => {
     const state = await page.evaluate(() => (window as any).hookState)
     expect(state.error).toBeNull()
     expect(state.input).toBe('5000000000000000000000')
-    expect(BigInt(state.output) > 0n).toBe(true)
     expect(state.isLoading).toBe(false)
+    // the same search in Node over the chain's candidate pools (every coin priced at 1, as the page's price API answers here)
+    const direct = await directSearch(5000n * 10n ** 18n)
+    expect([state.output, state.routePercents]).toEqual([direct.outputAmount.quotient.toString(), direct.routes.map((r) => r.percent)])
     expect(await page.evaluate(() => (window as any).workerNames)).toEqual(['quote-worker', 'quote-worker'])
     await page.waitForFunction(() => (window as any).v1State?.output !== undefined, undefined, { timeout: 30_000 })
     expect(BigInt(await page.evaluate(() => (window as any).v1State.output)) > 0n).toBe(true)
 
     // a new amount: the old trade stays as a placeholder (loading) until the new one arrives
+    const before = await page.evaluate(() => (window as any).hookHistory.length)
     await page.evaluate(() => (window as any).setAmount('7000000000000000000000'))
-    await page.waitForFunction(() => (window as any).hookState?.input === '7000000000000000000000', undefined, { timeout: 60_000 })
+    await page.waitForFunction(() => (window as any).hookState?.input === '7000000000000000000000' && !(window as any).hookState.isLoading, undefined, {
+      timeout: 60_000,
+    })
+    const between = ((await page.evaluate(() => (window as any).hookHistory)) as { input?: string; output?: string; isLoading: boolean }[]).slice(before)
+    const newTrade = between.findIndex((s) => s.input === '7000000000000000000000')
+    expect(newTrade).toBeGreaterThan(0)
+    // until then the previous trade stays on screen, never an empty one, and is marked loading once the new search starts
+    const waiting = between.slice(0, newTrade)
+    expect(new Set(waiting.map((s) => JSON.stringify([s.input, s.output])))).toEqual(new Set([JSON.stringify(['5000000000000000000000', state.output])]))
+    expect(waiting.some((s) => s.isLoading)).toBe(true)
+    const next = between.at(-1)!
+    const directNext = await directSearch(7000n * 10n ** 18n)
+    expect(next.output).toBe(directNext.outputAmount.quotient.toString())
     expect(errors).toEqual([])
     await page.close()
   })

@@ -7,7 +7,7 @@ export const CHAIN_ID = 369
 const addr = (n: number) => `0x${n.toString(16).padStart(40, '0')}`
 
 export const TEST_DEPLOYMENT: RoutingDeploymentJson = {
-  chain: { id: CHAIN_ID, shortName: 'pulse', rpcHttp: 'http://127.0.0.1:1' },
+  chain: { id: CHAIN_ID, shortName: 'pulse', rpcHttp: 'http://127.0.0.1:1', multicall3: '0xcA11bde05977b3631167028862bE2a173976CA11' },
   contracts: {
     wrappedNative: addr(0xa0),
     v1Factory: '0x1111111111111111111111111111111111111111',

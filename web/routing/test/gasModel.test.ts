@@ -9,7 +9,8 @@ beforeAll(() => {
 })
 
 const stable = { type: PoolType.STABLE, address: '0x00000000000000000000000000000000000000aa', balances: [], amplifier: 1n } as unknown as PoolRecord
-const stableOf = (n: number) => ({ ...(stable as object), balances: Array.from({ length: 2 }, () => CurrencyAmount.fromRawAmount(TA, BigInt(n))) }) as unknown as PoolRecord
+const stableOf = (n: number) =>
+  ({ ...(stable as object), balances: Array.from({ length: 2 }, () => CurrencyAmount.fromRawAmount(TA, BigInt(n))) }) as unknown as PoolRecord
 
 describe('routeGasEstimate', () => {
   test.each([

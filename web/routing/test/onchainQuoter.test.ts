@@ -61,7 +61,12 @@ describe('chunkEvenly', () => {
     [301, [101, 101, 99]],
     [780, [130, 130, 130, 130, 130, 130]],
   ])('%i items', (n, sizes) => {
-    expect(chunkEvenly(Array.from({ length: n }, (_, i) => i), 150).map((c) => c.length)).toEqual(sizes)
+    expect(
+      chunkEvenly(
+        Array.from({ length: n }, (_, i) => i),
+        150,
+      ).map((c) => c.length),
+    ).toEqual(sizes)
   })
 })
 

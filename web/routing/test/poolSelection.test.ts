@@ -7,7 +7,7 @@ import { PoolType } from '../../exchange'
 import type { CandidatePool } from '../types'
 import { DAI, DEX, TA, TB, TC, USDC, USDT, WPLS, useTestRouting, v2, v3 } from './fixtures'
 
-let bases: typeof DEX[]
+let bases: (typeof DEX)[]
 beforeAll(() => {
   bases = useTestRouting().baseTokens
 })
@@ -33,7 +33,15 @@ describe('getPairCombinations', () => {
 })
 
 describe('selectPools', () => {
-  const config = { ...DEFAULT_POOL_SELECTOR_CONFIG, topN: 1, topNDirectSwaps: 1, topNTokenInOut: 1, topNSecondHop: 1, topNWithEachBaseToken: 1, topNWithBaseToken: 2 }
+  const config = {
+    ...DEFAULT_POOL_SELECTOR_CONFIG,
+    topN: 1,
+    topNDirectSwaps: 1,
+    topNTokenInOut: 1,
+    topNSecondHop: 1,
+    topNWithEachBaseToken: 1,
+    topNWithBaseToken: 2,
+  }
 
   test('nothing without both tokens or without pools', () => {
     expect(selectPools(undefined, TB, [v2(TA, TB)], config, bases, WPLS)).toEqual([])

@@ -17,7 +17,7 @@ import { createOnChainPoolProvider, getCandidatePools } from '../candidates/cand
 import { createStaticPoolProvider } from '../candidates/staticPoolProvider'
 import { clearTokenPriceCache } from '../candidates/tokenPrices'
 import { quoteProviderForChain } from '../chain/quoteProviderForChain'
-import { fetchChunk } from '../chain/fetchChunk'
+import { fetchChunkForWorker } from '../worker/fetchChunkForWorker'
 import { MIXED_ROUTE_QUOTER_ABI, V3_QUOTER_ABI } from '../quoting/onchainQuoter'
 import { encodeMixedRouteToPath, mixedRouteFlags } from '../quoting/mixedRoutePath'
 import { getBestTrade } from '../search/getBestTrade'
@@ -132,8 +132,12 @@ describe('best trade against the devnet', () => {
 
   test('a pair reachable only through a classic pair then a concentrated pool: one MIXED route, quoted by the mixed quoter', async () => {
     const all = await getCandidatePools({ currencyA: token('pepe'), currencyB: token('gtoken'), client })
-    const pepePair = all.find((p) => isV2Pool(p) && p.reserve0.currency.symbol !== 'ZOQ' && [p.reserve0, p.reserve1].some((r) => r.currency.equals(token('pepe'))))
-    const dexZoq = all.find((p) => isV3Pool(p) && [p.token0, p.token1].some((t) => t.equals(token('gtoken'))) && [p.token0, p.token1].some((t) => t.equals(token('dtoken'))))
+    const pepePair = all.find(
+      (p) => isV2Pool(p) && p.reserve0.currency.symbol !== 'ZOQ' && [p.reserve0, p.reserve1].some((r) => r.currency.equals(token('pepe'))),
+    )
+    const dexZoq = all.find(
+      (p) => isV3Pool(p) && [p.token0, p.token1].some((t) => t.equals(token('gtoken'))) && [p.token0, p.token1].some((t) => t.equals(token('dtoken'))),
+    )
     expect(pepePair && dexZoq).toBeTruthy()
     const provider = createStaticPoolProvider([pepePair!, dexZoq!])
     const { trade, blockNumber } = await search(units(token('pepe'), 1_000_000n), token('gtoken'), TradeType.EXACT_INPUT, provider)
@@ -198,7 +202,13 @@ describe('execution through the smart router', () => {
     const wallet = createWalletClient({ account: trader, transport: http(rpcUrl) })
     const router = contracts.smartRouter as `0x${string}`
     await client.waitForTransactionReceipt({
-      hash: await wallet.writeContract({ chain: null, address: usdc.address as `0x${string}`, abi: ERC20_ABI, functionName: 'approve', args: [router, maxUint256] }),
+      hash: await wallet.writeContract({
+        chain: null,
+        address: usdc.address as `0x${string}`,
+        abi: ERC20_ABI,
+        functionName: 'approve',
+        args: [router, maxUint256],
+      }),
     })
     const amount = units(usdc, 300_000n)
     const blockNumber = await client.getBlockNumber()
@@ -214,12 +224,25 @@ describe('execution through the smart router', () => {
       encodeFunctionData({
         abi: ROUTER_ABI,
         functionName: 'exactInput',
-        args: [{ path: encodeMixedRouteToPath(route, false), recipient: trader, amountIn: route.inputAmount.quotient, amountOutMinimum: route.outputAmount.quotient }],
+        args: [
+          {
+            path: encodeMixedRouteToPath(route, false),
+            recipient: trader,
+            amountIn: route.inputAmount.quotient,
+            amountOutMinimum: route.outputAmount.quotient,
+          },
+        ],
       }),
     )
     const before = await client.readContract({ address: wpls.address as `0x${string}`, abi: ERC20_ABI, functionName: 'balanceOf', args: [trader] })
     const block = await client.getBlock()
-    const hash = await wallet.writeContract({ chain: null, address: router, abi: ROUTER_ABI, functionName: 'multicall', args: [block.timestamp + 1200n, calls] })
+    const hash = await wallet.writeContract({
+      chain: null,
+      address: router,
+      abi: ROUTER_ABI,
+      functionName: 'multicall',
+      args: [block.timestamp + 1200n, calls],
+    })
     const receipt = await client.waitForTransactionReceipt({ hash })
     expect(receipt.status).toBe('success')
     const after = await client.readContract({ address: wpls.address as `0x${string}`, abi: ERC20_ABI, functionName: 'balanceOf', args: [trader] })
@@ -264,7 +287,7 @@ describe('worker handler against the devnet', () => {
     quoteProvider: () => quoteProvider,
     readGasPrice: () => client.getGasPrice(),
     readBlockNumber: () => client.getBlockNumber(),
-    fetchChunk: (chainId, chunk, minBlockNumber) => fetchChunk(client, chainId, chunk, minBlockNumber),
+    fetchChunk: (chainId, chunk, minBlockNumber) => fetchChunkForWorker(client, chainId, chunk, minBlockNumber),
   })
 
   test('getBestTrade through the message handler gives the page the same trade as a direct search', async () => {
@@ -297,7 +320,10 @@ describe('worker handler against the devnet', () => {
   test('multicallChunk reads through Multicall3 at the block', async () => {
     const blockNumber = await client.getBlockNumber()
     const erc20 = parseAbi(['function decimals() view returns (uint8)'])
-    const chunk = ['usdc', 'wbtc'].map((k) => ({ address: token(k).address as `0x${string}`, callData: encodeFunctionData({ abi: erc20, functionName: 'decimals' }) }))
+    const chunk = ['usdc', 'wbtc'].map((k) => ({
+      address: token(k).address as `0x${string}`,
+      callData: encodeFunctionData({ abi: erc20, functionName: 'decimals' }),
+    }))
     const reply = await handleWorkerMessage([12, { cmd: 'multicallChunk', params: { chainId: 369, chunk, minBlockNumber: blockNumber.toString() } }], deps())
     expect(reply).toMatchObject([12, { success: true, result: { blockNumber: blockNumber.toString() } }])
     const results = (reply![1] as { result: { results: { success: boolean; returnData: string }[] } }).result.results

@@ -1,14 +1,6 @@
 import { beforeAll, describe, expect, test } from 'vitest'
 import { CurrencyAmount, Native, Percent, PoolType, RouteType, TradeType, type SmartTrade, type StablePool } from '../../exchange'
-import {
-  parseCurrency,
-  parsePool,
-  parseTrade,
-  serializeCurrency,
-  serializeCurrencyAmount,
-  serializePool,
-  serializeTrade,
-} from '../worker/serialization'
+import { parseCurrency, parsePool, parseTrade, serializeCurrency, serializeCurrencyAmount, serializePool, serializeTrade } from '../worker/serialization'
 import { zRouterGetParams } from '../worker/schema'
 import { DAI, TA, TB, USDC, USDT, WPLS, useTestRouting, v2, v3 } from './fixtures'
 

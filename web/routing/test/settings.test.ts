@@ -27,4 +27,28 @@ describe('routing settings from a deployment document', () => {
     expect(settings.baseTokens.map((t) => t.symbol)).toEqual(['WPLS', 'DEX', 'USDC'])
     expect(settings.interfaceMulticall).toBe('0x6666666666666666666666666666666666666666')
   })
+
+  test.each([
+    [
+      'no Multicall3 contract',
+      { ...TEST_DEPLOYMENT, chain: { ...TEST_DEPLOYMENT.chain, multicall3: undefined } },
+      'The deployment of chain 369 names no Multicall3 contract',
+    ],
+    [
+      'a chain without a known native currency',
+      { ...TEST_DEPLOYMENT, chain: { ...TEST_DEPLOYMENT.chain, id: 1 } },
+      'Chain 1 has no native currency known to the exchange',
+    ],
+  ])('refuses a document with %s', (_name, json, message) => {
+    expect(() => routingSettingsFromDeployment(json)).toThrow(message)
+  })
+
+  test('the chain record of the read clients comes from the document and the exchange', () => {
+    const settings = routingSettingsFromDeployment(production as unknown as RoutingDeploymentJson)
+    expect([settings.chainName, settings.nativeCurrency, settings.multicall3]).toEqual([
+      'PulseChain',
+      { name: 'Pulse', symbol: 'PLS', decimals: 18 },
+      production.chain.multicall3,
+    ])
+  })
 })

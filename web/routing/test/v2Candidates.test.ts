@@ -26,32 +26,39 @@ function fakeClient(reserves: Map<string, [bigint, bigint]>, fail = false): Publ
   } as unknown as PublicClient
 }
 
-const prices = (table: Record<string, number>, calls: string[] = []): FetchLike => async (url) => {
-  calls.push(url)
-  const items = decodeURIComponent(url.split('/prices/current/')[1]).split(',')
-  const coins = Object.fromEntries(items.filter((i) => table[i.split(':')[1].toLowerCase()] !== undefined).map((i) => [i, { price: table[i.split(':')[1].toLowerCase()] }]))
-  return { ok: true, json: async () => ({ coins }) }
-}
+const prices =
+  (table: Record<string, number>, calls: string[] = []): FetchLike =>
+  async (url) => {
+    calls.push(url)
+    const items = decodeURIComponent(url.split('/prices/current/')[1]).split(',')
+    const coins = Object.fromEntries(
+      items.filter((i) => table[i.split(':')[1].toLowerCase()] !== undefined).map((i) => [i, { price: table[i.split(':')[1].toLowerCase()] }]),
+    )
+    return { ok: true, json: async () => ({ coins }) }
+  }
 
 const pairAddress = (a: typeof TA, b: typeof TA) => getV2PairAddress(a, b).toLowerCase()
 
 describe('V2 candidates with TVL', () => {
   // USDC/WPLS: 1000 USDC and 4000 WPLS; TA/WPLS: 100 TA and 200 WPLS; TA/DEX: empty
-  const reserveOf = (a: typeof TA, b: typeof TA, ra: bigint, rb: bigint): [string, [bigint, bigint]] =>
-    [pairAddress(a, b), a.sortsBefore(b) ? [ra, rb] : [rb, ra]]
+  const reserveOf = (a: typeof TA, b: typeof TA, ra: bigint, rb: bigint): [string, [bigint, bigint]] => [
+    pairAddress(a, b),
+    a.sortsBefore(b) ? [ra, rb] : [rb, ra],
+  ]
   let reserves: Map<string, [bigint, bigint]>
   beforeEach(() => {
-    reserves = new Map([
-      reserveOf(USDC, WPLS, 1000n * 10n ** 6n, 4000n * E18),
-      reserveOf(TA, WPLS, 100n * E18, 200n * E18),
-      reserveOf(TA, DEX, 0n, 0n),
-    ])
+    reserves = new Map([reserveOf(USDC, WPLS, 1000n * 10n ** 6n, 4000n * E18), reserveOf(TA, WPLS, 100n * E18, 200n * E18), reserveOf(TA, DEX, 0n, 0n)])
   })
   const tvlOf = (pools: CandidatePool[], a: typeof TA, b: typeof TA) => pools.find((p) => getPoolAddress(p).toLowerCase() === pairAddress(a, b))?.tvlUSD
 
   test('own price, the other token priced through the pool, and zero reserves', async () => {
     const calls: string[] = []
-    const pools = await getV2PoolsWithTvlOnChain({ currencyA: TA, currencyB: USDC, client: fakeClient(reserves), fetchImpl: prices({ [USDC.address.toLowerCase()]: 1 }, calls) })
+    const pools = await getV2PoolsWithTvlOnChain({
+      currencyA: TA,
+      currencyB: USDC,
+      client: fakeClient(reserves),
+      fetchImpl: prices({ [USDC.address.toLowerCase()]: 1 }, calls),
+    })
     expect(pools).toHaveLength(3)
     // 1000 USDC at $1 + 4000 WPLS at 0.25 USDC each
     expect(tvlOf(pools, USDC, WPLS)).toBe(2000n)

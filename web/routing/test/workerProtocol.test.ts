@@ -69,7 +69,10 @@ describe('worker message handling', () => {
       6,
       { success: true, result: { results: [{ success: true, returnData: '0x01' }], blockNumber: '9' } },
     ])
-    const bad = await handleWorkerMessage([7, { cmd: 'multicallChunk', params: { chainId: 369, chunk: [{ address: 'x', callData: '0x' }], minBlockNumber: 1 } }], d)
+    const bad = await handleWorkerMessage(
+      [7, { cmd: 'multicallChunk', params: { chainId: 369, chunk: [{ address: 'x', callData: '0x' }], minBlockNumber: 1 } }],
+      d,
+    )
     expect(bad![1].success).toBe(false)
   })
 
@@ -119,7 +122,11 @@ describe('WorkerProxy', () => {
     const proxy = new WorkerProxy(worker)
     const bad = proxy.getBestTrade(request('x') as never)
     await worker.release([0])
-    await expect(bad).rejects.toThrow()
+    // the page sees exactly the handler's refusal, as an Error
+    const reply = await handleWorkerMessage([0, { cmd: 'getBestTrade', params: request('x') }], deps())
+    const refusal = reply![1] as { success: false; error: string }
+    expect(refusal.error).toContain('amount')
+    await expect(bad).rejects.toThrow(new Error(refusal.error))
     await expect(new WorkerProxy(undefined).getBestTrade(request() as never)).rejects.toThrow('Worker not initialized')
   })
 })

@@ -36,11 +36,21 @@ export const V1_PAIR_ABI = parseAbi([
 export type V1Quote = Omit<V1DirectTrade, 'isV1' | 'priceImpact'> & { priceImpact?: Percent }
 
 /** A one-hop quote through the V1 pair of the two currencies, or null when there is none or anything fails. */
-export async function fetchV1Quote(client: PublicClient, factory: `0x${string}`, amount: CurrencyAmount<Currency>, outputCurrency: Currency): Promise<V1Quote | null> {
+export async function fetchV1Quote(
+  client: PublicClient,
+  factory: `0x${string}`,
+  amount: CurrencyAmount<Currency>,
+  outputCurrency: Currency,
+): Promise<V1Quote | null> {
   try {
     const input = amount.currency.wrapped
     const output = outputCurrency.wrapped
-    const pair = await client.readContract({ address: factory, abi: V1_FACTORY_ABI, functionName: 'getPair', args: [input.address as `0x${string}`, output.address as `0x${string}`] })
+    const pair = await client.readContract({
+      address: factory,
+      abi: V1_FACTORY_ABI,
+      functionName: 'getPair',
+      args: [input.address as `0x${string}`, output.address as `0x${string}`],
+    })
     if (!pair || pair === zeroAddress) return null
     const [token0, , reserves] = await Promise.all([
       client.readContract({ address: pair, abi: V1_PAIR_ABI, functionName: 'token0' }),

@@ -1,13 +1,10 @@
 import type { MulticallChunkParams, RouterGetParams } from './schema'
 import type { SerializedTrade } from './serialization'
 
-export type WorkerCommand =
-  | { cmd: 'getBestTrade'; params: RouterGetParams }
-  | { cmd: 'multicallChunk'; params: MulticallChunkParams }
+export type WorkerCommand = { cmd: 'getBestTrade'; params: RouterGetParams } | { cmd: 'multicallChunk'; params: MulticallChunkParams }
 
 export type WorkerReply<T = unknown> = { success: true; result: T } | { success: false; error: unknown }
 
-export type WorkerRequestMessage = [number, WorkerCommand]
 export type WorkerResponseMessage<T = unknown> = [number, WorkerReply<T>]
 
 export interface ChunkResult {

@@ -4,9 +4,7 @@ import { PoolType, TradeType } from '../../exchange'
 const zAddress = z.string().regex(/^0x[a-fA-F0-9]{40}$/)
 const zBigNumber = z.string().regex(/^[0-9]+$/)
 const zChainId = z.literal(369)
-const zCurrency = z
-  .object({ address: zAddress, decimals: z.number().int().min(0).max(254), symbol: z.string() })
-  .required()
+const zCurrency = z.object({ address: zAddress, decimals: z.number().int().min(0).max(254), symbol: z.string() }).required()
 const zCurrencyAmount = z.object({ currency: zCurrency, value: zBigNumber }).required()
 const zFee = z.union([z.literal(100), z.literal(500), z.literal(2500), z.literal(10000)])
 const zPoolType = z.nativeEnum(PoolType)

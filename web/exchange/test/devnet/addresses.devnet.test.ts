@@ -18,7 +18,12 @@ describe('addresses against the factories', () => {
 
   it.each(settings.devnet.pools.map((p) => [p.tokens.join('/'), p.fee, p] as const))('pool %s at fee %i', async (_name, fee, pool) => {
     const [a, b] = pool.tokens.map(token)
-    const onChain = await publicClient.readContract({ address: contract('v3Factory'), abi: ABI.v3Factory, functionName: 'getPool', args: [a.address, b.address, fee] })
+    const onChain = await publicClient.readContract({
+      address: contract('v3Factory'),
+      abi: ABI.v3Factory,
+      functionName: 'getPool',
+      args: [a.address, b.address, fee],
+    })
     expect(Pool.getAddress(b, a, fee)).toBe(onChain)
   })
 })

@@ -56,8 +56,6 @@ export function loadDevnet() {
   return { settings, publicClient, walletClient, account, token, contract, write }
 }
 
-export type Devnet = ReturnType<typeof loadDevnet>
-
 export const ABI = {
   erc20: parseAbi([
     'function approve(address spender, uint256 amount) returns (bool)',

@@ -33,7 +33,8 @@ function freshPairs(): [string, string][] {
   used.add(['usdt', 'weth'].join('/'))
   const keys = Object.keys(devnet.settings.tokens).filter((k) => !['wpls', 'bytes32token'].includes(k))
   const pairs: [string, string][] = []
-  for (let i = 0; i < keys.length; i++) for (let j = i + 1; j < keys.length; j++) if (!used.has([keys[i], keys[j]].sort().join('/'))) pairs.push([keys[i], keys[j]])
+  for (let i = 0; i < keys.length; i++)
+    for (let j = i + 1; j < keys.length; j++) if (!used.has([keys[i], keys[j]].sort().join('/'))) pairs.push([keys[i], keys[j]])
   return pairs
 }
 
@@ -88,7 +89,10 @@ describe('extreme prices against the chain', () => {
       const spacing = TICK_SPACINGS[pool.fee]
       const lower = nearestUsableTick(Math.max(MIN_TICK, pool.tickCurrent - 40 * spacing), spacing)
       const upper = Math.max(lower + spacing, nearestUsableTick(Math.min(MAX_TICK, pool.tickCurrent + 40 * spacing), spacing))
-      const ranges: [number, number][] = [[nearestUsableTick(MIN_TICK, spacing), nearestUsableTick(MAX_TICK, spacing)], [lower, upper]]
+      const ranges: [number, number][] = [
+        [nearestUsableTick(MIN_TICK, spacing), nearestUsableTick(MAX_TICK, spacing)],
+        [lower, upper],
+      ]
       for (const [tickLower, tickUpper] of ranges) {
         // desired amounts from a target liquidity: far larger ones make the manager's per-token liquidity overflow 128 bits
         const target = new Position({ pool, tickLower, tickUpper, liquidity: 10n ** BigInt(18 + Math.floor(random() * 8)) }).mintAmounts
@@ -98,28 +102,53 @@ describe('extreme prices against the chain', () => {
         let chain: string
         try {
           const [, liquidity, taken0, taken1] = await write<[bigint, bigint, bigint, bigint]>(positionManager, ABI.positionManager, 'mint', [
-            { token0: pool.token0.address, token1: pool.token1.address, fee: pool.fee, tickLower, tickUpper, amount0Desired: amount0, amount1Desired: amount1, amount0Min: 0n, amount1Min: 0n, recipient: account, deadline: DEADLINE },
+            {
+              token0: pool.token0.address,
+              token1: pool.token1.address,
+              fee: pool.fee,
+              tickLower,
+              tickUpper,
+              amount0Desired: amount0,
+              amount1Desired: amount1,
+              amount0Min: 0n,
+              amount1Min: 0n,
+              recipient: account,
+              deadline: DEADLINE,
+            },
           ])
           chain = `${liquidity} ${taken0} ${taken1}`
           mintsTaken++
         } catch (error) {
           chain = `reverted ${(error as Error).message.slice(0, 120)}`
         }
-        const local = managerRefuses(pool, tickLower, tickUpper, amount0, amount1) ? 'reverted' : `${predicted.liquidity} ${predicted.mintAmounts.amount0} ${predicted.mintAmounts.amount1}`
-        if (chain.split(' The contract')[0] !== local) problems.push(`tick ${pool.tickCurrent} fee ${pool.fee} [${tickLower}, ${tickUpper}]: local ${local} chain ${chain}`)
+        const local = managerRefuses(pool, tickLower, tickUpper, amount0, amount1)
+          ? 'reverted'
+          : `${predicted.liquidity} ${predicted.mintAmounts.amount0} ${predicted.mintAmounts.amount1}`
+        if (chain.split(' The contract')[0] !== local)
+          problems.push(`tick ${pool.tickCurrent} fee ${pool.fee} [${tickLower}, ${tickUpper}]: local ${local} chain ${chain}`)
       }
       // quotes in both directions against the liquidity just added
       const ticks = await Promise.all(
-        [...new Set(ranges.flat())].sort((x, y) => x - y).map(async (index) => {
-          const state = await publicClient.readContract({ address, abi: ABI.pool, functionName: 'ticks', args: [index] })
-          return { index, liquidityGross: state[0], liquidityNet: state[1] }
-        }),
+        [...new Set(ranges.flat())]
+          .sort((x, y) => x - y)
+          .map(async (index) => {
+            const state = await publicClient.readContract({ address, abi: ABI.pool, functionName: 'ticks', args: [index] })
+            return { index, liquidityGross: state[0], liquidityNet: state[1] }
+          }),
       )
       const [[sqrtPriceX96, tick], liquidity] = await Promise.all([
         publicClient.readContract({ address, abi: ABI.pool, functionName: 'slot0' }),
         publicClient.readContract({ address, abi: ABI.pool, functionName: 'liquidity' }),
       ])
-      const live = new Pool(pool.token0, pool.token1, pool.fee, sqrtPriceX96, liquidity, tick, ticks.filter((t) => t.liquidityGross > 0n))
+      const live = new Pool(
+        pool.token0,
+        pool.token1,
+        pool.fee,
+        sqrtPriceX96,
+        liquidity,
+        tick,
+        ticks.filter((t) => t.liquidityGross > 0n),
+      )
       for (const tokenIn of [live.token0, live.token1]) {
         const amount = 10n ** BigInt(6 + Math.floor(random() * 20))
         problems.push(...(await compareExactInput(live, tokenIn, amount)))

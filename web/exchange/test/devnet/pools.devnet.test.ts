@@ -9,6 +9,7 @@ import { nearestUsableTick } from '../../v3/nearestUsableTick'
 import { Pool } from '../../v3/pool'
 import { Position } from '../../v3/position'
 import { Tick } from '../../v3/tick'
+import { TickListDataProvider } from '../../v3/tickDataProvider'
 import { ABI, loadDevnet, logUniform, seededRandom } from './chain'
 
 const devnet = loadDevnet()
@@ -34,9 +35,7 @@ async function readPool(address: Address, tokenA: Token, tokenB: Token, fee: Fee
   ])
   const unique = [...new Set(tickIndexes)].sort((x, y) => x - y)
   const states = await Promise.all(unique.map((index) => publicClient.readContract({ address, abi: ABI.pool, functionName: 'ticks', args: [index] })))
-  const ticks = unique
-    .map((index, i) => new Tick({ index, liquidityGross: states[i][0], liquidityNet: states[i][1] }))
-    .filter((t) => t.liquidityGross > 0n)
+  const ticks = unique.map((index, i) => new Tick({ index, liquidityGross: states[i][0], liquidityNet: states[i][1] })).filter((t) => t.liquidityGross > 0n)
   return new Pool(tokenA, tokenB, fee, sqrtPriceX96, liquidity, tick, ticks)
 }
 
@@ -45,15 +44,32 @@ async function quoteOnChain(pool: Pool, tokenIn: Token, amount: bigint, exactInp
   try {
     // walking a drained pool to the price limit costs more gas than a node allows a call by default
     const { result } = exactInput
-      ? await publicClient.simulateContract({ address: contract('v3Quoter'), abi: ABI.quoter, gas: 1_000_000_000n, functionName: 'quoteExactInputSingle', args: [{ tokenIn: tokenIn.address, tokenOut: tokenOut.address, amountIn: amount, fee: pool.fee, sqrtPriceLimitX96: 0n }] })
-      : await publicClient.simulateContract({ address: contract('v3Quoter'), abi: ABI.quoter, gas: 1_000_000_000n, functionName: 'quoteExactOutputSingle', args: [{ tokenIn: tokenIn.address, tokenOut: tokenOut.address, amount, fee: pool.fee, sqrtPriceLimitX96: 0n }] })
+      ? await publicClient.simulateContract({
+          address: contract('v3Quoter'),
+          abi: ABI.quoter,
+          gas: 1_000_000_000n,
+          functionName: 'quoteExactInputSingle',
+          args: [{ tokenIn: tokenIn.address, tokenOut: tokenOut.address, amountIn: amount, fee: pool.fee, sqrtPriceLimitX96: 0n }],
+        })
+      : await publicClient.simulateContract({
+          address: contract('v3Quoter'),
+          abi: ABI.quoter,
+          gas: 1_000_000_000n,
+          functionName: 'quoteExactOutputSingle',
+          args: [{ tokenIn: tokenIn.address, tokenOut: tokenOut.address, amount, fee: pool.fee, sqrtPriceLimitX96: 0n }],
+        })
     return { amount: result[0], sqrtAfter: result[1] }
   } catch {
     return 'reverted'
   }
 }
 
-async function quoteLocally(pool: Pool, tokenIn: Token, amount: bigint, exactInput: boolean): Promise<{ amount: bigint; sqrtAfter: bigint; after: Pool } | 'reverted'> {
+async function quoteLocally(
+  pool: Pool,
+  tokenIn: Token,
+  amount: bigint,
+  exactInput: boolean,
+): Promise<{ amount: bigint; sqrtAfter: bigint; after: Pool } | 'reverted'> {
   const tokenOut = tokenIn.equals(pool.token0) ? pool.token1 : pool.token0
   try {
     const [result, after] = exactInput
@@ -80,10 +96,14 @@ async function compareQuotes(pool: Pool, maxIn: [bigint, bigint], count: number)
   let refused = 0
   let crossing = 0
   const cases: [Token, boolean, bigint][] = []
-  for (const [tokenIn, max] of [[pool.token0, maxIn[0]], [pool.token1, maxIn[1]]] as const) {
+  for (const [tokenIn, max] of [
+    [pool.token0, maxIn[0]],
+    [pool.token1, maxIn[1]],
+  ] as const) {
     // half spread over every magnitude (rounding at tiny amounts), half large enough to cross ranges
     for (const exactInput of [true, false]) {
-      for (let i = 0; i < count; i++) cases.push([tokenIn, exactInput, i % 2 === 0 ? logUniform(random, max) : (max * BigInt(Math.floor(random() * 1e6) + 1)) / 1_000_000n])
+      for (let i = 0; i < count; i++)
+        cases.push([tokenIn, exactInput, i % 2 === 0 ? logUniform(random, max) : (max * BigInt(Math.floor(random() * 1e6) + 1)) / 1_000_000n])
     }
   }
   await Promise.all(
@@ -94,7 +114,9 @@ async function compareQuotes(pool: Pool, maxIn: [bigint, bigint], count: number)
       if (local !== 'reverted' && local.after.liquidity !== pool.liquidity) crossing++
       if (!same) {
         const show = (q: typeof local | typeof chain) => (q === 'reverted' ? q : `${q.amount} @ ${q.sqrtAfter}`)
-        mismatches.push(`fee ${pool.fee} ${tokenIn.symbol} in, ${exactInput ? 'exact input' : 'exact output'} ${amount}: local ${show(local)} chain ${show(chain)}`)
+        mismatches.push(
+          `fee ${pool.fee} ${tokenIn.symbol} in, ${exactInput ? 'exact input' : 'exact output'} ${amount}: local ${show(local)} chain ${show(chain)}`,
+        )
       }
     }),
   )
@@ -114,11 +136,21 @@ describe('concentrated pools against the chain', () => {
     }
     for (const fee of FEES) {
       const factory = contract('v3Factory')
-      let address = await publicClient.readContract({ address: factory, abi: ABI.v3Factory, functionName: 'getPool', args: [tokenA.address, tokenB.address, fee] })
+      let address = await publicClient.readContract({
+        address: factory,
+        abi: ABI.v3Factory,
+        functionName: 'getPool',
+        args: [tokenA.address, tokenB.address, fee],
+      })
       const empty = new Pool(tokenA, tokenB, fee, 1n, 0n, 0)
       if (BigInt(address) === 0n) {
         await write(factory, ABI.v3Factory, 'createPool', [tokenA.address, tokenB.address, fee])
-        address = await publicClient.readContract({ address: factory, abi: ABI.v3Factory, functionName: 'getPool', args: [tokenA.address, tokenB.address, fee] })
+        address = await publicClient.readContract({
+          address: factory,
+          abi: ABI.v3Factory,
+          functionName: 'getPool',
+          args: [tokenA.address, tokenB.address, fee],
+        })
         // 2000 of the 6-decimal token per 18-decimal token, in the pool's token order
         const [raw0, raw1] = empty.token0.decimals === 6 ? [2000n * 10n ** 6n, 10n ** 18n] : [10n ** 18n, 2000n * 10n ** 6n]
         await write(address, ABI.pool, 'initialize', [encodeSqrtRatioX96(raw1, raw0)])
@@ -139,17 +171,36 @@ describe('concentrated pools against the chain', () => {
       }
       let pool = await readPool(address, tokenA, tokenB, fee, [])
       for (const [i, [tickLower, tickUpper]] of ranges(pool.tickCurrent).entries()) {
-        pool = await readPool(address, tokenA, tokenB, fee, positions.flatMap((p) => [p.tickLower, p.tickUpper]))
+        pool = await readPool(
+          address,
+          tokenA,
+          tokenB,
+          fee,
+          positions.flatMap((p) => [p.tickLower, p.tickUpper]),
+        )
         // amounts vary per position so rounding is exercised on both sides
         const amount0 = (pool.token0.decimals === 6 ? 150_000n * 10n ** 6n : 75n * 10n ** 18n) + BigInt(i * 7919)
         const amount1 = (pool.token1.decimals === 6 ? 150_000n * 10n ** 6n : 75n * 10n ** 18n) + BigInt(i * 104729)
         const predicted = Position.fromAmounts({ pool, tickLower, tickUpper, amount0, amount1, useFullPrecision: false })
         const minimums = predicted.mintAmountsWithSlippage(new Percent(50n, 10000n))
         const [tokenId, liquidity, taken0, taken1] = await write<[bigint, bigint, bigint, bigint]>(positionManager, ABI.positionManager, 'mint', [
-          { token0: pool.token0.address, token1: pool.token1.address, fee, tickLower, tickUpper, amount0Desired: amount0, amount1Desired: amount1, amount0Min: minimums.amount0, amount1Min: minimums.amount1, recipient: account, deadline: DEADLINE },
+          {
+            token0: pool.token0.address,
+            token1: pool.token1.address,
+            fee,
+            tickLower,
+            tickUpper,
+            amount0Desired: amount0,
+            amount1Desired: amount1,
+            amount0Min: minimums.amount0,
+            amount1Min: minimums.amount1,
+            recipient: account,
+            deadline: DEADLINE,
+          },
         ])
         const expected = [predicted.liquidity, predicted.mintAmounts.amount0, predicted.mintAmounts.amount1]
-        if (String(expected) !== String([liquidity, taken0, taken1])) mintChecks.push(`fee ${fee} [${tickLower}, ${tickUpper}]: local ${expected} chain ${[liquidity, taken0, taken1]}`)
+        if (String(expected) !== String([liquidity, taken0, taken1]))
+          mintChecks.push(`fee ${fee} [${tickLower}, ${tickUpper}]: local ${expected} chain ${[liquidity, taken0, taken1]}`)
         positions.push({ tokenId, tickLower, tickUpper, liquidity })
       }
       created.set(fee, { address, positions, mintChecks })
@@ -164,8 +215,16 @@ describe('concentrated pools against the chain', () => {
 
   it.each(FEES)('fee %i: quotes equal the quoter for random amounts, both ways, both trade types', async (fee) => {
     const { address, positions } = created.get(fee)!
-    const pool = await readPool(address, tokenA, tokenB, fee, positions.flatMap((p) => [p.tickLower, p.tickUpper]))
-    expect(pool.tickDataProvider).toBeDefined()
+    const pool = await readPool(
+      address,
+      tokenA,
+      tokenB,
+      fee,
+      positions.flatMap((p) => [p.tickLower, p.tickUpper]),
+    )
+    // every position's two bounds are initialised ticks of the pool read back
+    const bounds = [...new Set(positions.flatMap((p) => [p.tickLower, p.tickUpper]))].sort((x, y) => x - y)
+    expect((pool.tickDataProvider as TickListDataProvider).ticks.map((t) => t.index)).toEqual(bounds)
     // up to about three times what the pool holds, so some swaps drain every range
     const max = (t: Token) => (t.decimals === 6 ? 3_000_000n * 10n ** 6n : 1500n * 10n ** 18n)
     const { mismatches, refused, crossing } = await compareQuotes(pool, [max(pool.token0), max(pool.token1)], QUOTES_PER_CASE * 2)
@@ -179,7 +238,13 @@ describe('concentrated pools against the chain', () => {
     const mismatches: string[] = []
     for (const seeded of devnet.settings.devnet.pools) {
       const [a, b] = seeded.tokens.map(token)
-      const pool = await readPool(seeded.address, a, b, seeded.fee, seeded.positions.flatMap((p) => [p.tickLower, p.tickUpper]))
+      const pool = await readPool(
+        seeded.address,
+        a,
+        b,
+        seeded.fee,
+        seeded.positions.flatMap((p) => [p.tickLower, p.tickUpper]),
+      )
       const max = (t: Token) => 10n ** BigInt(t.decimals + 7)
       mismatches.push(...(await compareQuotes(pool, [max(pool.token0), max(pool.token1)], Math.max(2, QUOTES_PER_CASE >> 2))).mismatches)
     }
@@ -211,12 +276,25 @@ describe('concentrated pools against the chain', () => {
         continue
       }
       const paid = exactInput
-        ? await write<bigint>(router, ABI.router, 'exactInputSingle', [{ tokenIn: tokenIn.address, tokenOut: tokenOut.address, fee, recipient: account, amountIn: amount, amountOutMinimum: 0n, sqrtPriceLimitX96: 0n }])
-        : await write<bigint>(router, ABI.router, 'exactOutputSingle', [{ tokenIn: tokenIn.address, tokenOut: tokenOut.address, fee, recipient: account, amountOut: amount, amountInMaximum: 2n ** 255n, sqrtPriceLimitX96: 0n }])
+        ? await write<bigint>(router, ABI.router, 'exactInputSingle', [
+            { tokenIn: tokenIn.address, tokenOut: tokenOut.address, fee, recipient: account, amountIn: amount, amountOutMinimum: 0n, sqrtPriceLimitX96: 0n },
+          ])
+        : await write<bigint>(router, ABI.router, 'exactOutputSingle', [
+            {
+              tokenIn: tokenIn.address,
+              tokenOut: tokenOut.address,
+              fee,
+              recipient: account,
+              amountOut: amount,
+              amountInMaximum: 2n ** 255n,
+              sqrtPriceLimitX96: 0n,
+            },
+          ])
       const onChain = await readPool(address, tokenA, tokenB, fee, tickIndexes)
       const got = [paid, onChain.sqrtRatioX96, onChain.tickCurrent, onChain.liquidity]
       const want = [local.amount, local.after.sqrtRatioX96, local.after.tickCurrent, local.after.liquidity]
-      if (String(got) !== String(want)) problems.push(`fee ${fee} ${zeroForOne ? '0→1' : '1→0'} ${exactInput ? 'in' : 'out'} ${amount}: local ${want} chain ${got}`)
+      if (String(got) !== String(want))
+        problems.push(`fee ${fee} ${zeroForOne ? '0→1' : '1→0'} ${exactInput ? 'in' : 'out'} ${amount}: local ${want} chain ${got}`)
       pool = local.after
     }
     expect(problems).toEqual([])
@@ -227,7 +305,13 @@ describe('concentrated pools against the chain', () => {
     const positionManager = contract('positionManager')
     const problems: string[] = []
     for (const position of positions) {
-      const pool = await readPool(address, tokenA, tokenB, fee, positions.flatMap((p) => [p.tickLower, p.tickUpper]))
+      const pool = await readPool(
+        address,
+        tokenA,
+        tokenB,
+        fee,
+        positions.flatMap((p) => [p.tickLower, p.tickUpper]),
+      )
       const part = position.liquidity / 3n + 1n
       const model = new Position({ pool, liquidity: part, tickLower: position.tickLower, tickUpper: position.tickUpper })
       const minimums = model.burnAmountsWithSlippage(new Percent(0n))
@@ -235,7 +319,9 @@ describe('concentrated pools against the chain', () => {
         { tokenId: position.tokenId, liquidity: part, amount0Min: minimums.amount0, amount1Min: minimums.amount1, deadline: DEADLINE },
       ])
       if (amount0 !== model.amount0.quotient || amount1 !== model.amount1.quotient) {
-        problems.push(`fee ${fee} [${position.tickLower}, ${position.tickUpper}]: local ${model.amount0.quotient},${model.amount1.quotient} chain ${amount0},${amount1}`)
+        problems.push(
+          `fee ${fee} [${position.tickLower}, ${position.tickUpper}]: local ${model.amount0.quotient},${model.amount1.quotient} chain ${amount0},${amount1}`,
+        )
       }
       const [collected0, collected1] = await write<[bigint, bigint]>(positionManager, ABI.positionManager, 'collect', [
         { tokenId: position.tokenId, recipient: account, amount0Max: 2n ** 128n - 1n, amount1Max: 2n ** 128n - 1n },

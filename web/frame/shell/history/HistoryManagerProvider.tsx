@@ -23,9 +23,7 @@ export function HistoryManagerProvider({ children }: { children: ReactNode }) {
     })
     return () => router.events.off('routeChangeComplete', onChange)
   }, [router])
-  return (
-    <HistoryManagerContext.Provider value={{ history, canGoBack: history.length > 1 }}>{children}</HistoryManagerContext.Provider>
-  )
+  return <HistoryManagerContext.Provider value={{ history, canGoBack: history.length > 1 }}>{children}</HistoryManagerContext.Provider>
 }
 
 export const useHistoryManager = () => useContext(HistoryManagerContext)

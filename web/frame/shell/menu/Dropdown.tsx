@@ -29,7 +29,9 @@ const Entry = styled.span`
   display: block;
   padding: 10px 16px;
   white-space: nowrap;
-  &:hover { background: rgba(255, 255, 255, 0.08); }
+  &:hover {
+    background: rgba(255, 255, 255, 0.08);
+  }
 `
 
 export function DropdownEntry({ item, onSelect }: { item: MenuItem; onSelect: () => void }) {

@@ -2,9 +2,9 @@ import Link from 'next/link'
 import { useRouter } from 'next/router'
 import { useState } from 'react'
 import styled from 'styled-components'
-import { useMatchBreakpoints } from '../breakpoints/MatchBreakpointsProvider'
+import { useMatchBreakpoints } from '../../ui/breakpoints/MatchBreakpointsProvider'
 import { GlobalSettings_SettingsModal, SettingsMode } from '../../settings/SettingsModal'
-import { Modal_useModal } from '../modal/useModal'
+import { Modal_useModal } from '../../ui/modal/useModal'
 import { AccountArea } from './AccountArea'
 import { getActiveMenuItem } from './activeMenuItem'
 import { Dropdown } from './Dropdown'
@@ -86,9 +86,7 @@ export function Menu() {
                 {item.label}
               </NavLink>
             ))
-          : mobileItems.map((item) => (
-              <Dropdown key={item.href} trigger={<MenuIcon />} items={item.items ?? []} label="Menu" />
-            ))}
+          : mobileItems.map((item) => <Dropdown key={item.href} trigger={<MenuIcon />} items={item.items ?? []} label="Menu" />)}
       </Side>
       <Side>
         {socialItems.map((item) => (

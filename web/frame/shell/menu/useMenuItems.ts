@@ -1,5 +1,5 @@
 import { useMemo } from 'react'
-import { useActiveChainId } from '../chain/useActiveChainId'
+import { useActiveChainId } from '../../chains/active/useActiveChainId'
 import { COMMUNITY_LINKS, DESKTOP_LINKS, MOBILE_LINKS, type MenuItem } from './menuConfig'
 
 function withChainSupport(items: MenuItem[], chainId: number): MenuItem[] {

@@ -38,8 +38,7 @@ const cache = new Map<string, PageMetaResult | null>()
 /** Title and description for a route path, or null when the site defaults stay. */
 export function getPageMeta(path: string): PageMetaResult | null {
   if (!cache.has(path)) {
-    const row =
-      PAGE_META_ROWS.find((r) => r.path === path) ?? PAGE_META_ROWS.find((r) => r.matchPrefix && path.startsWith(r.path))
+    const row = PAGE_META_ROWS.find((r) => r.path === path) ?? PAGE_META_ROWS.find((r) => r.matchPrefix && path.startsWith(r.path))
     cache.set(path, row ? { title: row.title, description: row.description ?? DEFAULT_META_DESCRIPTION } : null)
   }
   return cache.get(path) ?? null

@@ -4,12 +4,12 @@ import { QueryClient, QueryClientProvider } from '@tanstack/react-query'
 import { createRoot } from 'react-dom/client'
 import deployment from 'velkor-deployment'
 import { CurrencyAmount, ERC20Token, TradeType } from '../../../exchange'
-import { ensureRoutingConfigured } from '../../config/deployment'
-import { useBestAMMTrade } from '../../hooks/useBestAMMTrade'
-import { useV1Quote } from '../../hooks/useV1Quote'
+import { useBestAMMTrade } from '../../../frame/routing/useBestAMMTrade'
+import { useV1Quote } from '../../../frame/routing/useV1Quote'
+import { configureRouting, type RoutingDeploymentJson } from '../../config/settings'
 import { startQuoteWorkers } from '../../worker/startQuoteWorkers'
 
-ensureRoutingConfigured()
+configureRouting(deployment as RoutingDeploymentJson)
 startQuoteWorkers()
 
 const tokens = (deployment as { tokens: Record<string, { address: string; decimals: number; symbol: string; name: string }> }).tokens
@@ -19,7 +19,8 @@ const usdc = token('usdc')
 const btc = token('btc')
 
 type State = Record<string, unknown>
-const w = window as unknown as { hookState: State; v1State: State; setAmount: (raw: string) => void }
+const w = window as unknown as { hookState: State; hookHistory: State[]; v1State: State; setAmount: (raw: string) => void }
+w.hookHistory = []
 
 function Probe({ raw }: { raw: string }) {
   const amount = CurrencyAmount.fromRawAmount(wpls, raw)
@@ -32,7 +33,10 @@ function Probe({ raw }: { raw: string }) {
     isLoading: result.isLoading,
     isStale: result.isStale,
     error: result.error?.message ?? null,
+    routePercents: result.trade?.routes.map((r) => r.percent),
   }
+  // every render, so the test can see what was on screen between two trades
+  w.hookHistory.push(w.hookState)
   w.v1State = { output: v1.quote?.outputAmount.quotient.toString(), isLoading: v1.isLoading }
   return null
 }

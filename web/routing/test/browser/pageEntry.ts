@@ -3,7 +3,8 @@
 import { createStaticPoolProvider } from '../../candidates/staticPoolProvider'
 import { quoteProviderForChain } from '../../chain/quoteProviderForChain'
 import { getRoutingClient } from '../../chain/readClient'
-import { ensureRoutingConfigured } from '../../config/deployment'
+import deployment from 'velkor-deployment'
+import { configureRouting, type RoutingDeploymentJson } from '../../config/settings'
 import { createWorkerGetBestTrade } from '../../worker/createWorkerGetBestTrade'
 import type { MulticallChunkParams, RouterGetParams } from '../../worker/schema'
 import { parseCurrency, parseCurrencyAmount, parsePool, serializeTrade } from '../../worker/serialization'
@@ -53,7 +54,7 @@ async function viaWorker(params: RouterGetParams, chunk: MulticallChunkParams) {
 }
 
 async function onPageThread(params: RouterGetParams) {
-  ensureRoutingConfigured()
+  configureRouting(deployment as RoutingDeploymentJson)
   const proxy = new WorkerProxy(typeof Worker === 'undefined' ? undefined : startWorker())
   const search = createWorkerGetBestTrade(proxy)
   const trade = await search(parseCurrencyAmount(369, params.amount), parseCurrency(369, params.currency), params.tradeType, {

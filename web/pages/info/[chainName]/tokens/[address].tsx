@@ -1,5 +1,5 @@
 import type { GetStaticPaths, GetStaticProps } from 'next'
-import { PageHeading } from '../../../../frame/pages/PageHeading'
+import { PageHeading } from '../../../../shared/PageHeading'
 
 // No token page is rendered at build time; addresses are reached in the browser.
 export const getStaticPaths: GetStaticPaths = async () => ({ paths: [], fallback: false })
