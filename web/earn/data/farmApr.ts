@@ -66,6 +66,13 @@ export function listedFarmFigures(
   const liquidity = getFarmLiquidity(farm)
   if (!liquidity) return { liquidity, apr: null, lpRewardsApr: 0 }
   if (!options.isLive) return { liquidity, apr: 0, lpRewardsApr: 0 }
-  const { rewardApr, lpRewardsApr } = getFarmApr(options.chainId, farm.poolWeight, farmRewardPrice(options.rewardPriceUsd), liquidity, farm.lpAddress, options.regularZoqPerSecond)
+  const { rewardApr, lpRewardsApr } = getFarmApr(
+    options.chainId,
+    farm.poolWeight,
+    farmRewardPrice(options.rewardPriceUsd),
+    liquidity,
+    farm.lpAddress,
+    options.regularZoqPerSecond,
+  )
   return { liquidity, apr: rewardApr, lpRewardsApr }
 }

@@ -65,7 +65,10 @@ export function getFarmsPrices<T extends PricedFarm>(farms: readonly T[], ref: F
   const lpPriceOf = (farm: PricedFarm, tokenPrice: FarmDecimal): FarmDecimal => {
     const supply = num(farm.lpTotalSupply)
     if (!supply.gt(0) || !num(farm.lpTotalInQuoteToken).gt(0)) return ZERO
-    return tokenPrice.times(num(farm.tokenAmountTotal)).times(2).div(supply.div(new FarmDecimal(10).pow(18)))
+    return tokenPrice
+      .times(num(farm.tokenAmountTotal))
+      .times(2)
+      .div(supply.div(new FarmDecimal(10).pow(18)))
   }
 
   // A token-only farm is priced by its reference farm's token in USD; that

@@ -47,7 +47,18 @@ describe('farmLpAddresses', () => {
   const b = '0x00000000000000000000000000000000000000bB'
   test.each([
     ['a pid → address map', { farms: { lpAddresses: { '1': a, '2': b } } }, { 1: a, 2: b.toLowerCase() }],
-    ['the devnet’s seeded farms', { devnet: { farms: [{ pid: 0, lpAddress: a }, { pid: 3, lpAddress: b }] } }, { 0: a, 3: b.toLowerCase() }],
+    [
+      'the devnet’s seeded farms',
+      {
+        devnet: {
+          farms: [
+            { pid: 0, lpAddress: a },
+            { pid: 3, lpAddress: b },
+          ],
+        },
+      },
+      { 0: a, 3: b.toLowerCase() },
+    ],
     ['bad pids and addresses are skipped', { farms: { lpAddresses: { x: a, '-1': a, '4': 'nope', '5': 42, '6': a } } }, { 6: a }],
     ['nothing configured', {}, {}],
   ])('%s', (_, settings, expected) => {

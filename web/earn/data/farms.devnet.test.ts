@@ -20,7 +20,11 @@ const masterAbi = parseAbi([
   'function deposit(uint256, uint256)',
   'function set(uint256, uint256)',
 ])
-const erc20Abi = parseAbi(['function balanceOf(address) view returns (uint256)', 'function totalSupply() view returns (uint256)', 'function allowance(address, address) view returns (uint256)'])
+const erc20Abi = parseAbi([
+  'function balanceOf(address) view returns (uint256)',
+  'function totalSupply() view returns (uint256)',
+  'function allowance(address, address) view returns (uint256)',
+])
 
 // Exact fractions, so the reference figures owe nothing to the code under test.
 type Q = [bigint, bigint]
@@ -122,7 +126,12 @@ describe('farm reads on the devnet', () => {
         readAt(before, farm.lpAddress, erc20Abi, 'allowance', [deployer, master]) as Promise<bigint>,
         readAt(before, farm.lpAddress, erc20Abi, 'balanceOf', [deployer]) as Promise<bigint>,
       ])
-      expect(userData, `pid ${p}`).toEqual({ earnings: pending.toString(), stakedBalance: amount.toString(), allowance: allowance.toString(), tokenBalance: balance.toString() })
+      expect(userData, `pid ${p}`).toEqual({
+        earnings: pending.toString(),
+        stakedBalance: amount.toString(),
+        allowance: allowance.toString(),
+        tokenBalance: balance.toString(),
+      })
       expect(userData.stakedBalance).toBe(settings.devnet.farms.find((f) => f.pid === p)!.staked)
       expect(pending > 0n, `pid ${p} pending`).toBe(true)
     }
@@ -135,7 +144,7 @@ describe('farm reads on the devnet', () => {
     const staked: bigint = await readAt(before, master, masterAbi, 'totalStaked', [BigInt(pid)])
     const [amount, rewardDebt]: [bigint, bigint] = await readAt(before, master, masterAbi, 'userInfo', [BigInt(pid), deployer])
     const owedAt = (timestamp: bigint) => {
-      const acc = accPerShare + (((timestamp - lastRewardTime) * perSecond * alloc) / totalAlloc) * 10n ** 18n / staked
+      const acc = accPerShare + ((((timestamp - lastRewardTime) * perSecond * alloc) / totalAlloc) * 10n ** 18n) / staked
       return (amount * acc) / 10n ** 18n - rewardDebt
     }
     const earningsBefore = BigInt(users.find((u) => u.pid === pid)!.userData.earnings)
@@ -156,7 +165,14 @@ describe('farm reads on the devnet', () => {
     expect(oneBlock > 0n).toBe(true)
     expect(zoqAfter - zoqBefore).toBe(earningsBefore + oneBlock)
 
-    const after = await fetchFarmUserData({ farms: config, pids: [pid], master, account: deployer, poolLength: 13, read: viemBatchReader(client, receipt.blockNumber) })
+    const after = await fetchFarmUserData({
+      farms: config,
+      pids: [pid],
+      master,
+      account: deployer,
+      poolLength: 13,
+      read: viemBatchReader(client, receipt.blockNumber),
+    })
     expect(after).toEqual([{ pid, userData: { ...users.find((u) => u.pid === pid)!.userData, earnings: '0' } }])
   })
 

@@ -19,7 +19,8 @@ test('ten loads of public and user data: one round each, median time printed', a
     const callsBefore = ethCalls.count
     let start = performance.now()
     const data = await fetchFarmsPublicData({ farms: config, master, reference, read })
-    for (const farm of data.farms) listedFarmFigures(farm, { chainId: 369, isLive: true, rewardPriceUsd: '0.002', regularZoqPerSecond: data.regularZoqPerSecond })
+    for (const farm of data.farms)
+      listedFarmFigures(farm, { chainId: 369, isLive: true, rewardPriceUsd: '0.002', regularZoqPerSecond: data.regularZoqPerSecond })
     publicMs.push(performance.now() - start)
     start = performance.now()
     await fetchFarmUserData({ farms: config, master, account: deployer, poolLength: data.poolLength, read })

@@ -42,7 +42,13 @@ describe('fetchFarmsPublicData', () => {
     expect(data.farms.map((f) => f.pid)).toEqual(config.map((f) => f.pid))
     // every pair is 1:1, so WPLS = USDC = $1 and every token $1; 20 % of 2000 quote tokens staked
     for (const f of data.farms) {
-      expect([f.tokenPriceUsd, f.quoteTokenPriceUsd, f.lpTotalInQuoteToken, f.multiplier, f.lpTokenPrice], `pid ${f.pid}`).toEqual(['1', '1', '200', '1X', '20'])
+      expect([f.tokenPriceUsd, f.quoteTokenPriceUsd, f.lpTotalInQuoteToken, f.multiplier, f.lpTokenPrice], `pid ${f.pid}`).toEqual([
+        '1',
+        '1',
+        '200',
+        '1X',
+        '20',
+      ])
     }
   })
 

@@ -38,7 +38,9 @@ describe('planPublicReads', () => {
     const plan = planPublicReads(farms, MASTER, [2, 9, 99])
     expect(plan.farms.map((f) => f.pid)).toEqual([2, 9])
     expect(plan.reads.map((r) => r.functionName)).toEqual([
-      'poolLength', 'zoqPerSecond', 'totalAllocPoint',
+      'poolLength',
+      'zoqPerSecond',
+      'totalAllocPoint',
       ...Array(2).fill(['balanceOf', 'balanceOf', 'balanceOf', 'totalSupply', 'decimals', 'decimals', 'poolInfo']).flat(),
     ])
     expect(planPublicReads(farms, MASTER).reads).toHaveLength(3 + 7 * 12)
@@ -70,7 +72,9 @@ describe('decodePublicReads', () => {
     ['a pid at the pool count is dropped unread', { [key(MASTER, 'poolLength')]: 2n }, [1], undefined],
   ])('%s', (_, overrides, pids, logged) => {
     const table = publicTable([plsDex, dexZoq])
-    for (const [k, v] of Object.entries(overrides)) if (v === undefined) delete table[k]; else table[k] = v
+    for (const [k, v] of Object.entries(overrides))
+      if (v === undefined) delete table[k]
+      else table[k] = v
     const { decoded, log } = answer(table)
     const out = decoded()
     expect(out.farms.map((f) => f.pid)).toEqual(pids)
@@ -87,16 +91,34 @@ describe('decodePublicReads', () => {
 
   test('a farm beyond the pool count may fail its reads without failing the load', () => {
     const table = publicTable([plsDex], { [key(MASTER, 'poolLength')]: 2n })
-    expect(answer(table).decoded().farms.map((f) => f.pid)).toEqual([1])
+    expect(
+      answer(table)
+        .decoded()
+        .farms.map((f) => f.pid),
+    ).toEqual([1])
   })
 })
 
 describe('farmAmounts', () => {
-  const base = { farm: plsDex, tokenReserve: 0n, quoteReserve: 0n, masterBalance: 0n, lpSupply: 0n, tokenDecimals: 18n, quoteDecimals: 18n, allocPoint: 0n, totalAlloc: 0n }
+  const base = {
+    farm: plsDex,
+    tokenReserve: 0n,
+    quoteReserve: 0n,
+    masterBalance: 0n,
+    lpSupply: 0n,
+    tokenDecimals: 18n,
+    quoteDecimals: 18n,
+    allocPoint: 0n,
+    totalAlloc: 0n,
+  }
   test.each([
     ['an empty pair and no weight give zeros, never NaN', {}, { poolWeight: '0', multiplier: '0X', tokenPriceVsQuote: '0', lpTotalInQuoteToken: '0' }],
     ['a fractional multiplier', { allocPoint: 250n, totalAlloc: 1000n }, { poolWeight: '0.25', multiplier: '2.5X' }],
-    ['reserves in whole tokens by their own decimals', { tokenReserve: 5n * 10n ** 6n, tokenDecimals: 6n, quoteReserve: 10n ** 18n }, { tokenAmountTotal: '5', tokenPriceVsQuote: '0.2' }],
+    [
+      'reserves in whole tokens by their own decimals',
+      { tokenReserve: 5n * 10n ** 6n, tokenDecimals: 6n, quoteReserve: 10n ** 18n },
+      { tokenAmountTotal: '5', tokenPriceVsQuote: '0.2' },
+    ],
     [
       'a token-only farm counts the master contract’s balance in tokens',
       { farm: { ...plsDex, isTokenOnly: true }, masterBalance: 3n * 10n ** 17n, lpSupply: 10n ** 18n, quoteReserve: 10n ** 20n },

@@ -41,7 +41,10 @@ export function planPublicReads(farms: readonly FarmConfig[], master: Address, p
 }
 
 /** A farm's public fields before prices are known. */
-export type FarmAmounts = Pick<FarmPublicData, 'poolWeight' | 'multiplier' | 'tokenAmountTotal' | 'quoteTokenAmountTotal' | 'lpTotalSupply' | 'lpTotalInQuoteToken' | 'tokenPriceVsQuote'>
+export type FarmAmounts = Pick<
+  FarmPublicData,
+  'poolWeight' | 'multiplier' | 'tokenAmountTotal' | 'quoteTokenAmountTotal' | 'lpTotalSupply' | 'lpTotalInQuoteToken' | 'tokenPriceVsQuote'
+>
 
 export interface DecodedPublicReads {
   poolLength: number

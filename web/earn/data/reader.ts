@@ -25,7 +25,12 @@ export type BatchReader = (reads: readonly ContractRead[]) => Promise<readonly R
  */
 export function viemBatchReader(client: Pick<PublicClient, 'multicall'>, blockNumber?: bigint): BatchReader {
   return async (reads) => {
-    const results = await client.multicall({ contracts: reads as never, allowFailure: true, batchSize: 0, ...(blockNumber === undefined ? {} : { blockNumber }) })
+    const results = await client.multicall({
+      contracts: reads as never,
+      allowFailure: true,
+      batchSize: 0,
+      ...(blockNumber === undefined ? {} : { blockNumber }),
+    })
     return results as readonly ReadResult[]
   }
 }

@@ -43,7 +43,7 @@ export type FarmUserDataByPid = { pid: number; userData: FarmUserData }[]
 /** The wallet's amounts per pid as raw decimal text; any failed read of a read farm fails the load. */
 export function decodeUserReads(plan: UserReadPlan, results: readonly ReadResult[]): FarmUserDataByPid {
   const head = plan.readsPoolLength ? 1 : 0
-  const poolLength = plan.readsPoolLength ? bigintResult(results[0]) ?? 0n : null
+  const poolLength = plan.readsPoolLength ? (bigintResult(results[0]) ?? 0n) : null
   const out: FarmUserDataByPid = []
   plan.farms.forEach((farm, i) => {
     if (poolLength !== null && BigInt(farm.pid) >= poolLength) return

@@ -15,7 +15,11 @@ describe('computeRoi from a principal', () => {
     ['no principal entered', state({}), { roiUSD: 0, roiTokens: 0, roiPercentage: 0 }],
     ['non-numeric principal', state({ principalAsUSD: 'abc' }), { roiUSD: 0, roiTokens: 0, roiPercentage: 0 }],
     ['a year, compounding off', state({ principalAsUSD: '100' }, { compounding: false }), { roiUSD: 36.5, roiTokens: 73, roiPercentage: 36.5 }],
-    ['one day, compounding off', state({ principalAsUSD: '100' }, { compounding: false, stakingDuration: 0 }), { roiUSD: 0.1, roiTokens: 0.2, roiPercentage: 0.1 }],
+    [
+      'one day, compounding off',
+      state({ principalAsUSD: '100' }, { compounding: false, stakingDuration: 0 }),
+      { roiUSD: 0.1, roiTokens: 0.2, roiPercentage: 0.1 },
+    ],
     ['a year, daily', state({ principalAsUSD: '100' }), { roiUSD: 44.025, roiTokens: 88.05, roiPercentage: 44.025 }],
   ])('%s', (_, s, payload) => {
     const action = computeRoi(s, inputs)

@@ -19,7 +19,11 @@ describe('getInterestBreakdown: reward tokens over 1D, 7D, 30D, 1Y, 5Y', () => {
         return round(100 * (1 + 0.365 / n) ** ((n * days) / 365) - 100, 3)
       }),
     ],
-    ['a reward token of 500 USD or more gets 5 decimals', { principalInUSD: 1000, apr: 10, earningTokenPrice: 600, compoundFrequency: 0 }, [0.00046, 0.0032, 0.0137, 0.16667, 0.83333]],
+    [
+      'a reward token of 500 USD or more gets 5 decimals',
+      { principalInUSD: 1000, apr: 10, earningTokenPrice: 600, compoundFrequency: 0 },
+      [0.00046, 0.0032, 0.0137, 0.16667, 0.83333],
+    ],
     ['a cheaper one 3', { principalInUSD: 1000, apr: 10, earningTokenPrice: 499, compoundFrequency: 0 }, [0.001, 0.004, 0.016, 0.2, 1.002]],
     ['no principal', { principalInUSD: 0, apr: 36.5, earningTokenPrice: 1 }, [0, 0, 0, 0, 0]],
     [

@@ -19,9 +19,19 @@ describe('roiCalculatorReducer', () => {
   test.each<[string, RoiCalculatorState, RoiCalculatorAction, RoiCalculatorState]>([
     ['duration', initial, { type: 'setStakingDuration', payload: 1 }, withData({}, { stakingDuration: 1 })],
     ['compounding off', initial, { type: 'toggleCompounding' }, withData({}, { compounding: false })],
-    ['compounding by index', initial, { type: 'setCompoundingFrequency', payload: { index: 2 } }, withData({}, { compoundingFrequency: 0.071428571, activeCompoundingIndex: 2 })],
+    [
+      'compounding by index',
+      initial,
+      { type: 'setCompoundingFrequency', payload: { index: 2 } },
+      withData({}, { compoundingFrequency: 0.071428571, activeCompoundingIndex: 2 }),
+    ],
     ['compounding by an index outside the table: unchanged', initial, { type: 'setCompoundingFrequency', payload: { index: 7 } }, initial],
-    ['automatic compounding: frequency only', initial, { type: 'setCompoundingFrequency', payload: { autoCompoundFrequency: 288 } }, withData({}, { compoundingFrequency: 288 })],
+    [
+      'automatic compounding: frequency only',
+      initial,
+      { type: 'setCompoundingFrequency', payload: { autoCompoundFrequency: 288 } },
+      withData({}, { compoundingFrequency: 288 }),
+    ],
     [
       'a principal switches to ROI from principal',
       principalMode,
@@ -34,10 +44,20 @@ describe('roiCalculatorReducer', () => {
       { type: 'setPrincipalForTargetRoi', payload: { principalAsUSD: '9.00', principalAsToken: '3', roiPercentage: 137 } },
       withData({ roiUSD: 12.3456, principalAsUSD: '9.00', principalAsToken: '3', roiPercentage: 137 }, { mode: 1 }),
     ],
-    ['to principal-from-ROI rounds the ROI to cents', withData({ roiUSD: 12.3456 }), { type: 'setCalculatorMode', payload: 1 }, withData({ roiUSD: 12.35 }, { mode: 1 })],
+    [
+      'to principal-from-ROI rounds the ROI to cents',
+      withData({ roiUSD: 12.3456 }),
+      { type: 'setCalculatorMode', payload: 1 },
+      withData({ roiUSD: 12.35 }, { mode: 1 }),
+    ],
     ['back to ROI-from-principal keeps it', principalMode, { type: 'setCalculatorMode', payload: 0 }, withData({ roiUSD: 12.3456 })],
     ['ROI', initial, { type: 'setRoi', payload: { roiUSD: 1, roiTokens: 2, roiPercentage: 3 } }, withData({ roiUSD: 1, roiTokens: 2, roiPercentage: 3 })],
-    ['a target ROI switches to principal-from-ROI', initial, { type: 'setTargetRoi', payload: { roiUSD: 5, roiTokens: 2500 } }, withData({ roiUSD: 5, roiTokens: 2500 }, { mode: 1 })],
+    [
+      'a target ROI switches to principal-from-ROI',
+      initial,
+      { type: 'setTargetRoi', payload: { roiUSD: 5, roiTokens: 2500 } },
+      withData({ roiUSD: 5, roiTokens: 2500 }, { mode: 1 }),
+    ],
     ['editing unit', initial, { type: 'toggleEditingCurrency' }, withData({}, { editingCurrency: EditingCurrency.TOKEN })],
     ['anything else', initial, { type: 'nonsense' } as unknown as RoiCalculatorAction, initial],
   ])('%s', (_, state, action, expected) => {

@@ -1,5 +1,16 @@
 import { describe, expect, test } from 'vitest'
-import { annualRoiText, isRoiUsdFaded, multiplierHelp, myBalanceHelp, roiFooterNotes, roiFooterRows, roiPercentageText, roiTokensText, roiUsdText, stakedLabel } from './texts'
+import {
+  annualRoiText,
+  isRoiUsdFaded,
+  multiplierHelp,
+  myBalanceHelp,
+  roiFooterNotes,
+  roiFooterRows,
+  roiPercentageText,
+  roiTokensText,
+  roiUsdText,
+  stakedLabel,
+} from './texts'
 
 describe('result card', () => {
   test.each([
@@ -39,7 +50,14 @@ describe('details', () => {
   test.each([
     ['APY given', { isFarm: false, apr: 10, apy: 10.52 }, [['APY', '10.52%']]],
     ['locked: APR', { isFarm: false, apr: 10, apy: 10.52, isLocked: true }, [['APR', '10.00%']]],
-    ['no APY: APR and the compounded APY', { isFarm: false, apr: 10, autoCompoundFrequency: 288 }, [['APR', '10.00%'], ['APY (288x daily compound)', '10.52%']]],
+    [
+      'no APY: APR and the compounded APY',
+      { isFarm: false, apr: 10, autoCompoundFrequency: 288 },
+      [
+        ['APR', '10.00%'],
+        ['APY (288x daily compound)', '10.52%'],
+      ],
+    ],
   ])('a pool, %s', (_, options, rows) => {
     expect(roiFooterRows(options)).toEqual(rows)
   })
@@ -52,7 +70,9 @@ describe('details', () => {
     ])
     expect(myBalanceHelp(true, 'x')).toBe('“My Balance” here includes both LP Tokens in your wallet, and LP Tokens already staked in this farm.')
     expect(myBalanceHelp(false, 'ZOQ')).toBe('“My Balance” here includes both ZOQ in your wallet, and ZOQ already staked in this pool.')
-    expect(multiplierHelp(false)).toBe('The Multiplier represents the proportion of ZOQ rewards each farm receives, as a proportion of the ZOQ produced each block.')
+    expect(multiplierHelp(false)).toBe(
+      'The Multiplier represents the proportion of ZOQ rewards each farm receives, as a proportion of the ZOQ produced each block.',
+    )
     expect(multiplierHelp(true)).toBe(
       'The Multiplier represents the proportion of ZOQ rewards each farm receives, as a proportion of the ZOQ produced each second. For example, if a 1x farm received 1 ZOQ per second, a 40x farm would receive 40 ZOQ per second. This amount is already included in all APR calculations for the farm.',
     )

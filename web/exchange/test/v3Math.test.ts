@@ -53,7 +53,7 @@ describe('SqrtPriceMath', () => {
 
   it('moves the price by an input and back by the same output', () => {
     const up = SqrtPriceMath.getNextSqrtPriceFromInput(P1, E18, E18 / 10n, false)
-    expect(up).toBe(P1 + (E18 / 10n) * Q96 / E18)
+    expect(up).toBe(P1 + ((E18 / 10n) * Q96) / E18)
     const down = SqrtPriceMath.getNextSqrtPriceFromInput(P1, E18, E18 / 10n, true)
     expect(down).toBeLessThan(P1)
     // 0.1 of token0 into L = 1 at price 1: sqrt price 2^96 / 1.1 = 2^96 · 10 / 11, rounded up

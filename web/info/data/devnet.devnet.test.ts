@@ -44,7 +44,9 @@ describe('info data against the devnet analytics service', () => {
 
   it('reads the overview figures, equal to the factory totals', async () => {
     const data = (await fetchProtocolData(source))!
-    const { factories } = (await raw('{ factories(first: 1) { totalValueLockedUSD totalVolumeUSD } }')) as { factories: { totalValueLockedUSD: string; totalVolumeUSD: string }[] }
+    const { factories } = (await raw('{ factories(first: 1) { totalValueLockedUSD totalVolumeUSD } }')) as {
+      factories: { totalValueLockedUSD: string; totalVolumeUSD: string }[]
+    }
     expect(data.tvlUSD).toBe(Number(factories[0].totalValueLockedUSD))
     // the laid-down past reaches beyond a day, so the block of one day ago is found and the day's volume is part of the total
     expect(data.volumeUSD).toBeGreaterThan(0)

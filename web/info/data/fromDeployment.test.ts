@@ -11,7 +11,11 @@ describe('infoSourceFromDeployment', () => {
   it('takes the endpoints, tokens and analytics data of the deployment', () => {
     const source = infoSourceFromDeployment(
       {
-        services: { subgraphV3: 'https://g/subgraphs/name/velkor/v3-dex', subgraphBlocks: 'https://g/subgraphs/name/pulsechain/blocks', dexScreenerApi: 'https://d' },
+        services: {
+          subgraphV3: 'https://g/subgraphs/name/velkor/v3-dex',
+          subgraphBlocks: 'https://g/subgraphs/name/pulsechain/blocks',
+          dexScreenerApi: 'https://d',
+        },
         contracts: { wrappedNative: WPLS },
         tokens: { usdc: { address: USDC } },
         info: { minimumBlock: 5, hiddenPools: ['0x1'], tokenOverrides: { '0xABC': { symbol: 'TUSDOLD' } } },
@@ -33,11 +37,16 @@ describe('infoSourceFromDeployment', () => {
   it('fails the queries of a missing endpoint without any request', async () => {
     const fetch = fakeFetch(() => ({}))
     const logged: string[] = []
-    const source = infoSourceFromDeployment({ services: { subgraphV3: null }, contracts: {}, tokens: {} }, fetch, { log: (m, e) => logged.push(`${m} ${(e as Error).message}`) })
+    const source = infoSourceFromDeployment({ services: { subgraphV3: null }, contracts: {}, tokens: {} }, fetch, {
+      log: (m, e) => logged.push(`${m} ${(e as Error).message}`),
+    })
     expect(await fetchProtocolChartData(source)).toBeUndefined()
     expect(await fetchVelkorPairs(source)).toEqual([])
     expect(fetch.requests).toEqual([])
-    expect(logged).toEqual(['Failed to fetch protocol chart data No GraphQL endpoint is set', 'Failed to fetch DexScreener data: No pair-statistics endpoint is set'])
+    expect(logged).toEqual([
+      'Failed to fetch protocol chart data No GraphQL endpoint is set',
+      'Failed to fetch DexScreener data: No pair-statistics endpoint is set',
+    ])
   })
 })
 

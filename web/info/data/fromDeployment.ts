@@ -21,7 +21,11 @@ const addressOf = (entry: unknown): string => {
 }
 
 /** The data layer's source for a deployment; an endpoint the deployment lacks stays empty, so its queries fail without a request. */
-export function infoSourceFromDeployment(deployment: InfoDeploymentInput, fetchFn: FetchFunction, runtime: Pick<InfoSource, 'now' | 'log' | 'requestTimeoutMs'> = {}): InfoSource {
+export function infoSourceFromDeployment(
+  deployment: InfoDeploymentInput,
+  fetchFn: FetchFunction,
+  runtime: Pick<InfoSource, 'now' | 'log' | 'requestTimeoutMs'> = {},
+): InfoSource {
   const overrides = deployment.info?.tokenOverrides ?? {}
   return {
     fetch: fetchFn,

@@ -44,7 +44,8 @@ export const infoQueryKeys = {
   token: (address: string) => [...infoQueryKeys.all, 'token', address.toLowerCase()] as const,
   poolsForToken: (address: string) => [...infoQueryKeys.all, 'poolsForToken', address.toLowerCase()] as const,
   tokenChartData: (address: string) => [...infoQueryKeys.all, 'tokenChartData', address.toLowerCase()] as const,
-  tokenPriceData: (address: string, interval: number, window: TimeWindow) => [...infoQueryKeys.all, 'tokenPriceData', address.toLowerCase(), interval, window] as const,
+  tokenPriceData: (address: string, interval: number, window: TimeWindow) =>
+    [...infoQueryKeys.all, 'tokenPriceData', address.toLowerCase(), interval, window] as const,
   tokenTransactions: (address: string) => [...infoQueryKeys.all, 'tokenTransactions', address.toLowerCase()] as const,
   topPools: () => [...infoQueryKeys.all, 'topPools'] as const,
   pools: (addresses: readonly string[]) => [...infoQueryKeys.all, 'pools', lower(addresses)] as const,

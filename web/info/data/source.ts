@@ -1,6 +1,9 @@
 import { DEFAULT_MINIMUM_BLOCK, REQUEST_TIMEOUT_MS } from './constants'
 
-export type FetchFunction = (input: string, init?: { method?: string; headers?: Record<string, string>; body?: string; signal?: AbortSignal }) => Promise<{
+export type FetchFunction = (
+  input: string,
+  init?: { method?: string; headers?: Record<string, string>; body?: string; signal?: AbortSignal },
+) => Promise<{
   ok: boolean
   status: number
   json(): Promise<unknown>

@@ -52,7 +52,13 @@ describe('the currency query of the liquidity pages', () => {
   const names = { nativeSymbol: 'PLS', wrappedNativeAddress: WPLS.address }
   test.each([
     { name: 'native on A while B is the wrapped native', side: 'A', selectedId: 'PLS', otherId: WPLS.address, expected: ['PLS'] },
-    { name: 'wrapped native on B while A is native', side: 'B', selectedId: WPLS.address.toLowerCase(), otherId: 'PLS', expected: [WPLS.address.toLowerCase()] },
+    {
+      name: 'wrapped native on B while A is native',
+      side: 'B',
+      selectedId: WPLS.address.toLowerCase(),
+      otherId: 'PLS',
+      expected: [WPLS.address.toLowerCase()],
+    },
     { name: 'the other side’s currency', side: 'A', selectedId: USDC.address, otherId: USDC.address, expected: [USDC.address] },
     { name: 'a new currency for A', side: 'A', selectedId: USDC.address, otherId: 'PLS', expected: [USDC.address, 'PLS'] },
     { name: 'a new currency for B', side: 'B', selectedId: USDC.address, otherId: 'PLS', expected: ['PLS', USDC.address] },

@@ -28,12 +28,26 @@ describe('transactionErrorToUserReadableMessage', () => {
   })
 
   test.each([
-    { name: 'nested error keeps the innermost reason', error: { message: 'outer', error: { message: 'mid', error: { reason: 'Velkor: K' } } }, expected: `${PRICE_MOVED} (Velkor: K)` },
-    { name: 'data.message wins over message', error: { message: 'outer', data: { message: 'execution reverted: VelkorRouter: EXPIRED' } }, expected: `${DEADLINE} (VelkorRouter: EXPIRED)` },
-    { name: 'data.originalError is walked', error: { message: 'x', data: { originalError: { reason: 'Velkor: TRANSFER_FAILED' } } }, expected: `${OUTPUT} (Velkor: TRANSFER_FAILED)` },
+    {
+      name: 'nested error keeps the innermost reason',
+      error: { message: 'outer', error: { message: 'mid', error: { reason: 'Velkor: K' } } },
+      expected: `${PRICE_MOVED} (Velkor: K)`,
+    },
+    {
+      name: 'data.message wins over message',
+      error: { message: 'outer', data: { message: 'execution reverted: VelkorRouter: EXPIRED' } },
+      expected: `${DEADLINE} (VelkorRouter: EXPIRED)`,
+    },
+    {
+      name: 'data.originalError is walked',
+      error: { message: 'x', data: { originalError: { reason: 'Velkor: TRANSFER_FAILED' } } },
+      expected: `${OUTPUT} (Velkor: TRANSFER_FAILED)`,
+    },
     {
       name: 'a chain client error: the cause chain and the node’s details',
-      error: Object.assign(new Error('The contract function "swap" reverted.'), { cause: { details: 'execution reverted: VelkorRouter: EXPIRED', message: 'long text' } }),
+      error: Object.assign(new Error('The contract function "swap" reverted.'), {
+        cause: { details: 'execution reverted: VelkorRouter: EXPIRED', message: 'long text' },
+      }),
       expected: `${DEADLINE} (VelkorRouter: EXPIRED)`,
     },
     { name: 'a plain text', error: 'Velkor: K', expected: `${PRICE_MOVED} (Velkor: K)` },

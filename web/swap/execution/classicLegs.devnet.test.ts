@@ -47,8 +47,20 @@ const cases: Case[] = [
     pools: [PoolType.V2],
     expectRoutes: (types) => expect(types).toEqual([RouteType.V2]),
   },
-  { name: 'native → token over V2 pairs', amount: () => units(devnet.native, 2_000_000n), other: () => devnet.token('weth'), tradeType: TradeType.EXACT_INPUT, pools: [PoolType.V2] },
-  { name: 'token → native over V2 pairs', amount: () => units(devnet.token('usdc'), 3_000n), other: () => devnet.native, tradeType: TradeType.EXACT_INPUT, pools: [PoolType.V2] },
+  {
+    name: 'native → token over V2 pairs',
+    amount: () => units(devnet.native, 2_000_000n),
+    other: () => devnet.token('weth'),
+    tradeType: TradeType.EXACT_INPUT,
+    pools: [PoolType.V2],
+  },
+  {
+    name: 'token → native over V2 pairs',
+    amount: () => units(devnet.token('usdc'), 3_000n),
+    other: () => devnet.native,
+    tradeType: TradeType.EXACT_INPUT,
+    pools: [PoolType.V2],
+  },
   {
     name: 'a large split over V2, V3 and mixed routes',
     amount: () => units(devnet.token('usdc'), 400_000n),
@@ -59,7 +71,12 @@ const cases: Case[] = [
       expect(types.some((t) => t !== RouteType.V3)).toBe(true)
     },
   },
-  { name: 'exact output over every pool kind', amount: () => units(devnet.token('usdc'), 60_000n), other: () => devnet.token('dtoken'), tradeType: TradeType.EXACT_OUTPUT },
+  {
+    name: 'exact output over every pool kind',
+    amount: () => units(devnet.token('usdc'), 60_000n),
+    other: () => devnet.token('dtoken'),
+    tradeType: TradeType.EXACT_OUTPUT,
+  },
 ]
 
 describe('executed smart-router swaps with classic legs equal their quotes to the raw unit', () => {
@@ -78,10 +95,20 @@ describe('executed smart-router swaps with classic legs equal their quotes to th
   test('a mixed route (classic pair, then a concentrated pool) chained through the router', async () => {
     const all = await getCandidatePools({ currencyA: devnet.token('pepe'), currencyB: devnet.token('gtoken'), client: devnet.client })
     const pepe = devnet.token('pepe')
-    const pepePair = all.find((p) => isV2Pool(p) && [p.reserve0, p.reserve1].some((r) => r.currency.equals(pepe)) && [p.reserve0, p.reserve1].some((r) => r.currency.equals(devnet.token('dtoken'))))
-    const dexZoq = all.find((p) => isV3Pool(p) && [p.token0, p.token1].some((t) => t.equals(devnet.token('gtoken'))) && [p.token0, p.token1].some((t) => t.equals(devnet.token('dtoken'))))
+    const pepePair = all.find(
+      (p) =>
+        isV2Pool(p) &&
+        [p.reserve0, p.reserve1].some((r) => r.currency.equals(pepe)) &&
+        [p.reserve0, p.reserve1].some((r) => r.currency.equals(devnet.token('dtoken'))),
+    )
+    const dexZoq = all.find(
+      (p) =>
+        isV3Pool(p) && [p.token0, p.token1].some((t) => t.equals(devnet.token('gtoken'))) && [p.token0, p.token1].some((t) => t.equals(devnet.token('dtoken'))),
+    )
     expect(pepePair && dexZoq).toBeTruthy()
-    const trade = await findTrade(devnet, units(pepe, 1_000_000n), devnet.token('gtoken'), TradeType.EXACT_INPUT, { poolProvider: createStaticPoolProvider([pepePair!, dexZoq!]) })
+    const trade = await findTrade(devnet, units(pepe, 1_000_000n), devnet.token('gtoken'), TradeType.EXACT_INPUT, {
+      poolProvider: createStaticPoolProvider([pepePair!, dexZoq!]),
+    })
     expect(trade.routes.map((r) => r.type)).toEqual([RouteType.MIXED])
     const result = await executeTrade(devnet, trade, trader, { recipient: trader, deadlineOrPreviousBlockhash: await pageDeadline(devnet) })
     expect(result.received).toBe(trade.outputAmount.quotient)
@@ -101,16 +128,38 @@ describe('V1 direct swaps pay out the quoted output', () => {
     const v1Router = devnet.json.contracts.v1Router as Address
     const wallet = createWalletClient({ account: trader, transport: http(devnet.rpcUrl) })
     if (!input.isNative) {
-      const approveAbi = [{ type: 'function', name: 'approve', stateMutability: 'nonpayable', inputs: [{ type: 'address' }, { type: 'uint256' }], outputs: [{ type: 'bool' }] }] as const
-      await devnet.client.waitForTransactionReceipt({ hash: await wallet.writeContract({ chain: null, address: input.wrapped.address, abi: approveAbi, functionName: 'approve', args: [v1Router, 2n ** 255n] }) })
+      const approveAbi = [
+        { type: 'function', name: 'approve', stateMutability: 'nonpayable', inputs: [{ type: 'address' }, { type: 'uint256' }], outputs: [{ type: 'bool' }] },
+      ] as const
+      await devnet.client.waitForTransactionReceipt({
+        hash: await wallet.writeContract({
+          chain: null,
+          address: input.wrapped.address,
+          abi: approveAbi,
+          functionName: 'approve',
+          args: [v1Router, 2n ** 255n],
+        }),
+      })
     }
     const amount = input.isNative ? units(input, 100_000n) : units(input, input.decimals === 8 ? 0n : 1000n).add(CurrencyAmount.fromRawAmount(input, 10n ** 6n))
     const quote = (await fetchV1Quote(devnet.client, devnet.json.contracts.v1Factory as Address, amount, output)) as V1DirectTrade
     expect(quote).not.toBeNull()
     const block = await devnet.client.getBlock()
-    const call = buildV1SwapCall({ quote, recipient: trader, deadline: block.timestamp + 1200n, slippageBps: 50, nowSeconds: Number(block.timestamp), wrappedNative: devnet.native.wrapped.address })
+    const call = buildV1SwapCall({
+      quote,
+      recipient: trader,
+      deadline: block.timestamp + 1200n,
+      slippageBps: 50,
+      nowSeconds: Number(block.timestamp),
+      wrappedNative: devnet.native.wrapped.address,
+    })
     const before = await balanceOf(devnet, output, trader)
-    const request = { account: trader, to: v1Router, data: encodeFunctionData({ abi: call.abi, functionName: call.functionName, args: call.args } as never), value: call.value }
+    const request = {
+      account: trader,
+      to: v1Router,
+      data: encodeFunctionData({ abi: call.abi, functionName: call.functionName, args: call.args } as never),
+      value: call.value,
+    }
     // the pair's first price update in a block costs more than the estimate saw: send with the page's 10 % margin
     const gas = ((await devnet.client.estimateGas(request)) * 11000n) / 10000n
     const hash = await wallet.sendTransaction({ ...request, chain: null, gas })

@@ -28,7 +28,12 @@ interface Case {
 
 const cases: Case[] = [
   { name: 'token → token, exact input', amount: () => units(devnet.token('usdc'), 1000n), other: () => devnet.token('wpls'), tradeType: TradeType.EXACT_INPUT },
-  { name: 'token → token, exact output', amount: () => units(devnet.token('usdc'), 2500n), other: () => devnet.token('wpls'), tradeType: TradeType.EXACT_OUTPUT },
+  {
+    name: 'token → token, exact output',
+    amount: () => units(devnet.token('usdc'), 2500n),
+    other: () => devnet.token('wpls'),
+    tradeType: TradeType.EXACT_OUTPUT,
+  },
   {
     name: 'multi-hop path through a base',
     amount: () => units(devnet.token('hex'), 20_000n),
@@ -36,13 +41,46 @@ const cases: Case[] = [
     tradeType: TradeType.EXACT_INPUT,
     expectRoutes: (types) => expect(types).toContain(RouteType.V3),
   },
-  { name: 'native → token, exact input', amount: () => units(devnet.native, 1_000_000n), other: () => devnet.token('dtoken'), tradeType: TradeType.EXACT_INPUT },
-  { name: 'native → token, exact output (refund of the unspent maximum)', amount: () => units(devnet.token('usdc'), 700n), other: () => devnet.native, tradeType: TradeType.EXACT_OUTPUT },
-  { name: 'token → native, exact input (unwrapped by the router)', amount: () => units(devnet.token('dtoken'), 30_000n), other: () => devnet.native, tradeType: TradeType.EXACT_INPUT },
+  {
+    name: 'native → token, exact input',
+    amount: () => units(devnet.native, 1_000_000n),
+    other: () => devnet.token('dtoken'),
+    tradeType: TradeType.EXACT_INPUT,
+  },
+  {
+    name: 'native → token, exact output (refund of the unspent maximum)',
+    amount: () => units(devnet.token('usdc'), 700n),
+    other: () => devnet.native,
+    tradeType: TradeType.EXACT_OUTPUT,
+  },
+  {
+    name: 'token → native, exact input (unwrapped by the router)',
+    amount: () => units(devnet.token('dtoken'), 30_000n),
+    other: () => devnet.native,
+    tradeType: TradeType.EXACT_INPUT,
+  },
   { name: 'token → native, exact output', amount: () => units(devnet.native, 20_000n), other: () => devnet.token('usdc'), tradeType: TradeType.EXACT_OUTPUT },
-  { name: 'a recipient other than the sender', amount: () => units(devnet.token('weth'), 3n), other: () => devnet.token('usdc'), tradeType: TradeType.EXACT_INPUT, recipient: 'other' },
-  { name: 'native out to another recipient', amount: () => units(devnet.token('usdc'), 900n), other: () => devnet.native, tradeType: TradeType.EXACT_INPUT, recipient: 'other' },
-  { name: 'guarded by the previous block hash', amount: () => units(devnet.token('wpls'), 50_000n), other: () => devnet.token('usdc'), tradeType: TradeType.EXACT_INPUT, guard: 'blockhash' },
+  {
+    name: 'a recipient other than the sender',
+    amount: () => units(devnet.token('weth'), 3n),
+    other: () => devnet.token('usdc'),
+    tradeType: TradeType.EXACT_INPUT,
+    recipient: 'other',
+  },
+  {
+    name: 'native out to another recipient',
+    amount: () => units(devnet.token('usdc'), 900n),
+    other: () => devnet.native,
+    tradeType: TradeType.EXACT_INPUT,
+    recipient: 'other',
+  },
+  {
+    name: 'guarded by the previous block hash',
+    amount: () => units(devnet.token('wpls'), 50_000n),
+    other: () => devnet.token('usdc'),
+    tradeType: TradeType.EXACT_INPUT,
+    guard: 'blockhash',
+  },
   {
     name: 'a large trade split over several routes (one total check, then a sweep)',
     amount: () => units(devnet.token('usdc'), 300_000n),

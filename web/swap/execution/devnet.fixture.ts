@@ -45,7 +45,13 @@ export async function approveRouter(devnet: Devnet, account: Address, tokens: To
 }
 
 /** Route finding at the newest block, as the page asks it. */
-export async function findTrade(devnet: Devnet, amount: CurrencyAmount<Currency>, other: Currency, tradeType: TradeType, options: { allowedPoolTypes?: PoolType[]; poolProvider?: PoolProvider } = {}) {
+export async function findTrade(
+  devnet: Devnet,
+  amount: CurrencyAmount<Currency>,
+  other: Currency,
+  tradeType: TradeType,
+  options: { allowedPoolTypes?: PoolType[]; poolProvider?: PoolProvider } = {},
+) {
   const blockNumber = await devnet.client.getBlockNumber()
   return getBestTrade(amount, other, tradeType, {
     poolProvider: options.poolProvider ?? devnet.poolProvider,
@@ -69,7 +75,12 @@ export interface Execution {
  * Encodes the trade, estimates gas as the page does (+10 %), sends it from the
  * account in the next block and measures both sides at that block.
  */
-export async function executeTrade(devnet: Devnet, trade: SmartTrade, account: Address, options: Omit<SwapOptions, 'slippageTolerance'> & { slippageTolerance?: Percent }): Promise<Execution> {
+export async function executeTrade(
+  devnet: Devnet,
+  trade: SmartTrade,
+  account: Address,
+  options: Omit<SwapOptions, 'slippageTolerance'> & { slippageTolerance?: Percent },
+): Promise<Execution> {
   const { calldata, value } = swapCallParameters(trade, { slippageTolerance: SLIPPAGE, ...options })
   const recipient = (options.recipient ?? account) as Address
   const input = trade.inputAmount.currency
@@ -86,7 +97,13 @@ export async function executeTrade(devnet: Devnet, trade: SmartTrade, account: A
   }
   const chosen = pickEstimatedCall([estimate])
   const wallet = createWalletClient({ account, transport: http(devnet.rpcUrl) })
-  const hash = await wallet.sendTransaction({ chain: null, to: chosen.call.to, data: chosen.call.data, value: BigInt(chosen.call.value), gas: (chosen.gasEstimate * 11000n) / 10000n })
+  const hash = await wallet.sendTransaction({
+    chain: null,
+    to: chosen.call.to,
+    data: chosen.call.data,
+    value: BigInt(chosen.call.value),
+    gas: (chosen.gasEstimate * 11000n) / 10000n,
+  })
   const receipt = await devnet.client.waitForTransactionReceipt({ hash })
   const gas = receipt.gasUsed * receipt.effectiveGasPrice
   const [inAfter, outAfter] = [await balanceOf(devnet, input, account), await balanceOf(devnet, output, recipient)]

@@ -23,9 +23,36 @@ describe('encodeSwaps totals and custody', () => {
 
   test.each([
     { name: 'native output', t: trade(TradeType.EXACT_INPUT, [route([v3(TB, WPLS)], TB, PLS, 10n, 9n)]), custody: true, inNative: false, outNative: true },
-    { name: 'exact input over three routes', t: trade(TradeType.EXACT_INPUT, [1, 2, 3].map(() => route([v3(TA, TB)], TA, TB, 10n, 9n, 33))), custody: true, inNative: false, outNative: false },
-    { name: 'exact output over three routes', t: trade(TradeType.EXACT_OUTPUT, [1, 2, 3].map(() => route([v3(TA, TB)], TA, TB, 10n, 9n, 33))), custody: false, inNative: false, outNative: false },
-    { name: 'native input, two routes', t: trade(TradeType.EXACT_INPUT, [1, 2].map(() => route([v3(WPLS, TB)], PLS, TB, 10n, 9n, 50))), custody: false, inNative: true, outNative: false },
+    {
+      name: 'exact input over three routes',
+      t: trade(
+        TradeType.EXACT_INPUT,
+        [1, 2, 3].map(() => route([v3(TA, TB)], TA, TB, 10n, 9n, 33)),
+      ),
+      custody: true,
+      inNative: false,
+      outNative: false,
+    },
+    {
+      name: 'exact output over three routes',
+      t: trade(
+        TradeType.EXACT_OUTPUT,
+        [1, 2, 3].map(() => route([v3(TA, TB)], TA, TB, 10n, 9n, 33)),
+      ),
+      custody: false,
+      inNative: false,
+      outNative: false,
+    },
+    {
+      name: 'native input, two routes',
+      t: trade(
+        TradeType.EXACT_INPUT,
+        [1, 2].map(() => route([v3(WPLS, TB)], PLS, TB, 10n, 9n, 50)),
+      ),
+      custody: false,
+      inNative: true,
+      outNative: false,
+    },
   ])('$name', ({ t, custody, inNative, outNative }) => {
     const encoded = encodeSwaps(t, options)
     expect([encoded.routerMustCustody, encoded.inputIsNative, encoded.outputIsNative]).toEqual([custody, inNative, outNative])
@@ -66,15 +93,27 @@ describe('what cannot be encoded fails with its fixed text', () => {
       trades: [trade(TradeType.EXACT_OUTPUT, [route([v2(TA, TB), v3(TB, TC)], TA, TC, 1n, 1n)])],
       error: 'Unsupported route',
     },
-    { name: 'a trade without routes', trades: [trade(TradeType.EXACT_INPUT, [route([v2(TA, TB)], TA, TB, 1n, 1n)])].map((t) => ({ ...t, routes: [] })), error: 'Unsupported trade to encode' },
+    {
+      name: 'a trade without routes',
+      trades: [trade(TradeType.EXACT_INPUT, [route([v2(TA, TB)], TA, TB, 1n, 1n)])].map((t) => ({ ...t, routes: [] })),
+      error: 'Unsupported trade to encode',
+    },
   ])('$name', ({ trades, error }) => {
     expect(() => encodeSwaps(trades, options)).toThrow(new Error(error))
   })
 
   test.each([
     { name: 'a V2 route', t: trade(TradeType.EXACT_INPUT, [route([v2(TA, TB)], TA, TB, E18, E18)]) },
-    { name: 'two stable routes', t: trade(TradeType.EXACT_INPUT, [1, 2].map(() => route([stable([TA, TB])], TA, TB, E18, E18, 50))) },
+    {
+      name: 'two stable routes',
+      t: trade(
+        TradeType.EXACT_INPUT,
+        [1, 2].map(() => route([stable([TA, TB])], TA, TB, E18, E18, 50)),
+      ),
+    },
   ])('encodeStableSwap refuses $name', ({ t }) => {
-    expect(() => encodeStableSwap(t, { slippage: SLIPPAGE, recipient: ROUTER_MARKER, aggregatedSlippageCheck: false })).toThrow(new Error('Unsupported trade to encode'))
+    expect(() => encodeStableSwap(t, { slippage: SLIPPAGE, recipient: ROUTER_MARKER, aggregatedSlippageCheck: false })).toThrow(
+      new Error('Unsupported trade to encode'),
+    )
   })
 })

@@ -1,4 +1,13 @@
-import { CurrencyAmount, RouteType, TradeType, maximumAmountIn, minimumAmountOut, validateAndParseAddress, type Currency, type SmartTrade } from '../../exchange'
+import {
+  CurrencyAmount,
+  RouteType,
+  TradeType,
+  maximumAmountIn,
+  minimumAmountOut,
+  validateAndParseAddress,
+  type Currency,
+  type SmartTrade,
+} from '../../exchange'
 import { encodeMixedRouteSwap, encodeV2Swap, encodeV3Swap } from './routeEncoders'
 import { ROUTER_MARKER, SENDER_MARKER } from './markers'
 import type { Address, EncodeContext, Hex, SwapOptions } from './types'

@@ -16,8 +16,16 @@ describe('gas estimates', () => {
   const failed = (call: string, error: string): CallEstimate<string> => ({ call, error })
   test.each([
     { name: 'the only call', estimates: [ok('a', 5n)], expected: { call: 'a', gasEstimate: 5n } },
-    { name: 'first estimated call followed by an estimated one', estimates: [failed('a', 'x'), ok('b', 2n), ok('c', 3n)], expected: { call: 'b', gasEstimate: 2n } },
-    { name: 'an estimate followed by a failure is skipped for the last', estimates: [ok('a', 1n), failed('b', 'x'), ok('c', 3n)], expected: { call: 'c', gasEstimate: 3n } },
+    {
+      name: 'first estimated call followed by an estimated one',
+      estimates: [failed('a', 'x'), ok('b', 2n), ok('c', 3n)],
+      expected: { call: 'b', gasEstimate: 2n },
+    },
+    {
+      name: 'an estimate followed by a failure is skipped for the last',
+      estimates: [ok('a', 1n), failed('b', 'x'), ok('c', 3n)],
+      expected: { call: 'c', gasEstimate: 3n },
+    },
   ])('picks $name', ({ estimates, expected }) => {
     expect(pickEstimatedCall(estimates)).toEqual(expected)
   })
@@ -59,14 +67,26 @@ describe('smart swap arguments and state', () => {
     { name: 'ready', o: {}, expected: { state: SwapCallbackState.VALID } },
     { name: 'no trade', o: { trade: undefined }, expected: { state: SwapCallbackState.INVALID, error: 'Missing dependencies' } },
     { name: 'no wallet', o: { hasWallet: false }, expected: { state: SwapCallbackState.INVALID, error: 'Missing dependencies' } },
-    { name: 'an entered recipient that gives no address', o: { formRecipient: 'nope', recipientAddress: null }, expected: { state: SwapCallbackState.INVALID, error: 'Invalid recipient' } },
-    { name: 'an entered empty recipient', o: { formRecipient: '', recipientAddress: null }, expected: { state: SwapCallbackState.INVALID, error: 'Invalid recipient' } },
+    {
+      name: 'an entered recipient that gives no address',
+      o: { formRecipient: 'nope', recipientAddress: null },
+      expected: { state: SwapCallbackState.INVALID, error: 'Invalid recipient' },
+    },
+    {
+      name: 'an entered empty recipient',
+      o: { formRecipient: '', recipientAddress: null },
+      expected: { state: SwapCallbackState.INVALID, error: 'Invalid recipient' },
+    },
   ])('callback state: $name', ({ o, expected }) => {
-    expect(smartSwapCallbackState({ trade: t, account: ACCOUNT, chainId: 369, hasWallet: true, formRecipient: null, recipientAddress: ACCOUNT, ...o })).toEqual(expected)
+    expect(smartSwapCallbackState({ trade: t, account: ACCOUNT, chainId: 369, hasWallet: true, formRecipient: null, recipientAddress: ACCOUNT, ...o })).toEqual(
+      expected,
+    )
   })
 
   test('a failure reads "Swap failed: " and the readable error', () => {
-    expect(smartSwapFailure('Unknown error: "x". Try increasing your slippage tolerance.').message).toBe('Swap failed: Unknown error: "x". Try increasing your slippage tolerance.')
+    expect(smartSwapFailure('Unknown error: "x". Try increasing your slippage tolerance.').message).toBe(
+      'Swap failed: Unknown error: "x". Try increasing your slippage tolerance.',
+    )
   })
 })
 
@@ -79,13 +99,20 @@ describe('recording a swap', () => {
   }
   test.each([
     { name: 'exact input to the account', tradeType: TradeType.EXACT_INPUT, recipient: ACCOUNT, text: 'Swap 1235 TA for min. 98.3 TB' },
-    { name: 'exact output to the account', tradeType: TradeType.EXACT_OUTPUT, recipient: ACCOUNT.toUpperCase().replace('0X', '0x'), text: 'Swap max. 1241 TA for 98.8 TB' },
+    {
+      name: 'exact output to the account',
+      tradeType: TradeType.EXACT_OUTPUT,
+      recipient: ACCOUNT.toUpperCase().replace('0X', '0x'),
+      text: 'Swap max. 1241 TA for 98.8 TB',
+    },
     { name: 'exact input to another address', tradeType: TradeType.EXACT_INPUT, recipient: OTHER, text: 'Swap 1235 TA for min. 98.3 TB to 0x12...5678' },
     { name: 'exact output to another address', tradeType: TradeType.EXACT_OUTPUT, recipient: OTHER, text: 'Swap max. 1241 TA for 98.8 TB to 0x12...5678' },
   ])('$name', ({ tradeType, recipient, text }) => {
     const summary = smartSwapSummary({ tradeType, ...amounts, recipient, account: ACCOUNT })
     expect(summary.text).toBe(text)
-    expect(summary.translatableText.startsWith(tradeType === TradeType.EXACT_INPUT ? 'Swap %inputAmount% %inputSymbol% for min.' : 'Swap max. %inputAmount%')).toBe(true)
+    expect(
+      summary.translatableText.startsWith(tradeType === TradeType.EXACT_INPUT ? 'Swap %inputAmount% %inputSymbol% for min.' : 'Swap max. %inputAmount%'),
+    ).toBe(true)
   })
 
   test('the log path names account, chain and hash', () => {
@@ -107,12 +134,24 @@ describe('wrapping the native currency', () => {
 
   const base = { nativeSymbol: 'PLS', wrappedSymbol: 'WPLS' }
   test('wrap: deposit with the amount as value, recorded as a wrap', () => {
-    const { plan } = planWrap({ ...base, wrapType: WrapType.WRAP, inputCurrency: PLS, typedValue: '1.2345678', balance: CurrencyAmount.fromRawAmount(PLS, 2n * E18) })
+    const { plan } = planWrap({
+      ...base,
+      wrapType: WrapType.WRAP,
+      inputCurrency: PLS,
+      typedValue: '1.2345678',
+      balance: CurrencyAmount.fromRawAmount(PLS, 2n * E18),
+    })
     expect(plan).toMatchObject({ call: { functionName: 'deposit', value: 1234567800000000000n }, summary: 'Wrap 1.23456 PLS to WPLS', type: 'wrap' })
   })
 
   test('unwrap: withdraw of the amount, recorded without a type', () => {
-    const { plan } = planWrap({ ...base, wrapType: WrapType.UNWRAP, inputCurrency: WPLS, typedValue: '2', balance: CurrencyAmount.fromRawAmount(WPLS, 2n * E18) })
+    const { plan } = planWrap({
+      ...base,
+      wrapType: WrapType.UNWRAP,
+      inputCurrency: WPLS,
+      typedValue: '2',
+      balance: CurrencyAmount.fromRawAmount(WPLS, 2n * E18),
+    })
     expect(plan).toMatchObject({ call: { functionName: 'withdraw', args: [2n * E18] }, summary: 'Unwrap 2 WPLS to PLS' })
     expect(plan?.type).toBeUndefined()
   })
@@ -122,6 +161,8 @@ describe('wrapping the native currency', () => {
     { name: 'more than the balance', typed: '2.000000000000000001' },
     { name: 'not a number', typed: 'abc' },
   ])('$name gives the balance error', ({ typed }) => {
-    expect(planWrap({ ...base, wrapType: WrapType.WRAP, inputCurrency: PLS, typedValue: typed, balance: CurrencyAmount.fromRawAmount(PLS, 2n * E18) })).toEqual({ inputError: 'Insufficient PLS balance' })
+    expect(planWrap({ ...base, wrapType: WrapType.WRAP, inputCurrency: PLS, typedValue: typed, balance: CurrencyAmount.fromRawAmount(PLS, 2n * E18) })).toEqual(
+      { inputError: 'Insufficient PLS balance' },
+    )
   })
 })

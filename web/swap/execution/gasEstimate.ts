@@ -16,9 +16,7 @@ export type CallEstimate<C> = { call: C; gasEstimate: bigint; error?: undefined 
  * error is thrown, or a fixed text when no estimate failed with one.
  */
 export function pickEstimatedCall<C>(estimates: CallEstimate<C>[]): { call: C; gasEstimate: bigint } {
-  const found = estimates.find(
-    (e, i) => e.gasEstimate !== undefined && (i === estimates.length - 1 || estimates[i + 1].gasEstimate !== undefined),
-  )
+  const found = estimates.find((e, i) => e.gasEstimate !== undefined && (i === estimates.length - 1 || estimates[i + 1].gasEstimate !== undefined))
   if (found && found.gasEstimate !== undefined) return { call: found.call, gasEstimate: found.gasEstimate }
   const errors = estimates.filter((e) => e.error !== undefined)
   throw new Error(errors.length ? errors[errors.length - 1].error : NO_ESTIMATE_ERROR)

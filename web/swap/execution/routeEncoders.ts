@@ -83,12 +83,24 @@ function v3Call(exactIn: boolean, leg: Leg, singlePool = leg.pools.length === 1)
   }
   const route = { pools: leg.pools as V3Pool[], path: leg.tokens }
   return exactIn
-    ? encodeFunctionData({ abi: SMART_ROUTER_ABI, functionName: 'exactInput', args: [{ path: encodeRouteToPath(route, false), recipient, amountIn, amountOutMinimum: amountOut }] })
-    : encodeFunctionData({ abi: SMART_ROUTER_ABI, functionName: 'exactOutput', args: [{ path: encodeRouteToPath(route, true), recipient, amountOut, amountInMaximum: amountIn }] })
+    ? encodeFunctionData({
+        abi: SMART_ROUTER_ABI,
+        functionName: 'exactInput',
+        args: [{ path: encodeRouteToPath(route, false), recipient, amountIn, amountOutMinimum: amountOut }],
+      })
+    : encodeFunctionData({
+        abi: SMART_ROUTER_ABI,
+        functionName: 'exactOutput',
+        args: [{ path: encodeRouteToPath(route, true), recipient, amountOut, amountInMaximum: amountIn }],
+      })
 }
 
 const ROUTE_CALL: Record<PoolKind, (exactIn: boolean, leg: Leg) => Hex> = { V2: v2Call, V3: v3Call, STABLE: stableCall }
-const SECTION_CALL: Record<PoolKind, (exactIn: boolean, leg: Leg) => Hex> = { V2: v2Call, V3: (exactIn, leg) => v3Call(exactIn, leg, false), STABLE: stableCall }
+const SECTION_CALL: Record<PoolKind, (exactIn: boolean, leg: Leg) => Hex> = {
+  V2: v2Call,
+  V3: (exactIn, leg) => v3Call(exactIn, leg, false),
+  STABLE: stableCall,
+}
 
 /** A trade of exactly one classic route, with the trade-wide bounds. */
 export function encodeV2Swap(trade: SmartTrade, ctx: EncodeContext): Hex {

@@ -67,7 +67,17 @@ const cases: Case[] = [
     calls: [
       {
         functionName: 'exactInputSingle',
-        args: [{ tokenIn: TA.address, tokenOut: TB.address, fee: 500, recipient: RECIPIENT_CHECKSUMMED, amountIn: IN, amountOutMinimum: minOut(OUT), sqrtPriceLimitX96: 0n }],
+        args: [
+          {
+            tokenIn: TA.address,
+            tokenOut: TB.address,
+            fee: 500,
+            recipient: RECIPIENT_CHECKSUMMED,
+            amountIn: IN,
+            amountOutMinimum: minOut(OUT),
+            sqrtPriceLimitX96: 0n,
+          },
+        ],
       },
     ],
   },
@@ -78,7 +88,17 @@ const cases: Case[] = [
     calls: [
       {
         functionName: 'exactOutputSingle',
-        args: [{ tokenIn: TB.address, tokenOut: TA.address, fee: 100, recipient: RECIPIENT_CHECKSUMMED, amountOut: OUT, amountInMaximum: maxIn(IN), sqrtPriceLimitX96: 0n }],
+        args: [
+          {
+            tokenIn: TB.address,
+            tokenOut: TA.address,
+            fee: 100,
+            recipient: RECIPIENT_CHECKSUMMED,
+            amountOut: OUT,
+            amountInMaximum: maxIn(IN),
+            sqrtPriceLimitX96: 0n,
+          },
+        ],
       },
     ],
   },
@@ -86,14 +106,22 @@ const cases: Case[] = [
     name: 'multi-hop V3, exact input: path from input to output',
     trade: trade(TradeType.EXACT_INPUT, [route([v3(TA, TB, 500), v3(TB, TC, 10000)], TA, TC, IN, 7n)]),
     recipient: RECIPIENT,
-    calls: [{ functionName: 'exactInput', args: [{ path: path(TA.address, 500, TB.address, 10000, TC.address), recipient: RECIPIENT_CHECKSUMMED, amountIn: IN, amountOutMinimum: minOut(7n) }] }],
+    calls: [
+      {
+        functionName: 'exactInput',
+        args: [{ path: path(TA.address, 500, TB.address, 10000, TC.address), recipient: RECIPIENT_CHECKSUMMED, amountIn: IN, amountOutMinimum: minOut(7n) }],
+      },
+    ],
   },
   {
     name: 'multi-hop V3, exact output: path reversed',
     trade: trade(TradeType.EXACT_OUTPUT, [route([v3(TA, TB, 500), v3(TB, TC, 10000)], TA, TC, IN, OUT)]),
     recipient: RECIPIENT,
     calls: [
-      { functionName: 'exactOutput', args: [{ path: path(TC.address, 10000, TB.address, 500, TA.address), recipient: RECIPIENT_CHECKSUMMED, amountOut: OUT, amountInMaximum: maxIn(IN) }] },
+      {
+        functionName: 'exactOutput',
+        args: [{ path: path(TC.address, 10000, TB.address, 500, TA.address), recipient: RECIPIENT_CHECKSUMMED, amountOut: OUT, amountInMaximum: maxIn(IN) }],
+      },
     ],
   },
   {
@@ -102,7 +130,10 @@ const cases: Case[] = [
     recipient: RECIPIENT,
     calls: [
       { functionName: 'swapExactTokensForTokens', args: [IN, 0n, [TA.address, TB.address], ROUTER_MARKER] },
-      { functionName: 'exactInput', args: [{ path: path(TB.address, 500, TC.address, 100, TD.address), recipient: ROUTER_MARKER, amountIn: 0n, amountOutMinimum: 0n }] },
+      {
+        functionName: 'exactInput',
+        args: [{ path: path(TB.address, 500, TC.address, 100, TD.address), recipient: ROUTER_MARKER, amountIn: 0n, amountOutMinimum: 0n }],
+      },
       { functionName: 'exactInputStableSwap', args: [[TD.address, TA.address], [2n], 0n, minOut(OUT), RECIPIENT_CHECKSUMMED] },
     ],
   },
@@ -135,7 +166,17 @@ const cases: Case[] = [
       { functionName: 'swapExactTokensForTokens', args: [600n, minOut(590n), [TA.address, TB.address], RECIPIENT_CHECKSUMMED] },
       {
         functionName: 'exactInputSingle',
-        args: [{ tokenIn: TA.address, tokenOut: TB.address, fee: 500, recipient: RECIPIENT_CHECKSUMMED, amountIn: 400n, amountOutMinimum: minOut(398n), sqrtPriceLimitX96: 0n }],
+        args: [
+          {
+            tokenIn: TA.address,
+            tokenOut: TB.address,
+            fee: 500,
+            recipient: RECIPIENT_CHECKSUMMED,
+            amountIn: 400n,
+            amountOutMinimum: minOut(398n),
+            sqrtPriceLimitX96: 0n,
+          },
+        ],
       },
     ],
   },
@@ -154,10 +195,15 @@ const cases: Case[] = [
       },
       {
         functionName: 'exactInput',
-        args: [{ path: path(TA.address, 2500, TB.address, 100, TA.address, 10000, TB.address), recipient: ROUTER_MARKER, amountIn: 300n, amountOutMinimum: 0n }],
+        args: [
+          { path: path(TA.address, 2500, TB.address, 100, TA.address, 10000, TB.address), recipient: ROUTER_MARKER, amountIn: 300n, amountOutMinimum: 0n },
+        ],
       },
       { functionName: 'swapExactTokensForTokens', args: [200n, 0n, [TA.address, TC.address], ROUTER_MARKER] },
-      { functionName: 'exactInput', args: [{ path: path(TC.address, 100, TB.address), recipient: ROUTER_MARKER, amountIn: 0n, amountOutMinimum: minOut(190n) }] },
+      {
+        functionName: 'exactInput',
+        args: [{ path: path(TC.address, 100, TB.address), recipient: ROUTER_MARKER, amountIn: 0n, amountOutMinimum: minOut(190n) }],
+      },
       { functionName: 'sweepToken', args: [TB.address, minOut(497n + 290n + 190n), RECIPIENT_CHECKSUMMED] },
     ],
   },
@@ -169,7 +215,17 @@ const cases: Case[] = [
     calls: [
       {
         functionName: 'exactInputSingle',
-        args: [{ tokenIn: WPLS.address, tokenOut: TB.address, fee: 500, recipient: RECIPIENT_CHECKSUMMED, amountIn: IN, amountOutMinimum: minOut((IN * 99n) / 100n), sqrtPriceLimitX96: 0n }],
+        args: [
+          {
+            tokenIn: WPLS.address,
+            tokenOut: TB.address,
+            fee: 500,
+            recipient: RECIPIENT_CHECKSUMMED,
+            amountIn: IN,
+            amountOutMinimum: minOut((IN * 99n) / 100n),
+            sqrtPriceLimitX96: 0n,
+          },
+        ],
       },
     ],
   },
@@ -181,7 +237,17 @@ const cases: Case[] = [
     calls: [
       {
         functionName: 'exactInputSingle',
-        args: [{ tokenIn: WPLS.address, tokenOut: TB.address, fee: 500, recipient: RECIPIENT_CHECKSUMMED, amountIn: IN, amountOutMinimum: minOut(IN / 3n), sqrtPriceLimitX96: 0n }],
+        args: [
+          {
+            tokenIn: WPLS.address,
+            tokenOut: TB.address,
+            fee: 500,
+            recipient: RECIPIENT_CHECKSUMMED,
+            amountIn: IN,
+            amountOutMinimum: minOut(IN / 3n),
+            sqrtPriceLimitX96: 0n,
+          },
+        ],
       },
       { functionName: 'refundETH', args: undefined },
     ],
@@ -210,7 +276,17 @@ const cases: Case[] = [
     calls: [
       {
         functionName: 'exactInputSingle',
-        args: [{ tokenIn: TB.address, tokenOut: WPLS.address, fee: 2500, recipient: ROUTER_MARKER, amountIn: IN, amountOutMinimum: minOut(OUT), sqrtPriceLimitX96: 0n }],
+        args: [
+          {
+            tokenIn: TB.address,
+            tokenOut: WPLS.address,
+            fee: 2500,
+            recipient: ROUTER_MARKER,
+            amountIn: IN,
+            amountOutMinimum: minOut(OUT),
+            sqrtPriceLimitX96: 0n,
+          },
+        ],
       },
       { functionName: 'unwrapWETH9', args: [minOut(OUT), RECIPIENT_CHECKSUMMED] },
     ],
@@ -230,7 +306,13 @@ describe('swapCallParameters encodes every leg kind for the smart router', () =>
 describe('the multicall guard and the value text', () => {
   test.each([
     { name: 'native out', trade: trade(TradeType.EXACT_OUTPUT, [route([v2(TB, WPLS)], TB, PLS, IN, OUT)]) },
-    { name: 'three routes', trade: trade(TradeType.EXACT_INPUT, [1, 2, 3].map(() => route([v3(TA, TB)], TA, TB, IN, OUT, 33))) },
+    {
+      name: 'three routes',
+      trade: trade(
+        TradeType.EXACT_INPUT,
+        [1, 2, 3].map(() => route([v3(TA, TB)], TA, TB, IN, OUT, 33)),
+      ),
+    },
   ])('$name without a recipient is refused: the payout call would send to the marker address itself', ({ trade }) => {
     expect(() => swapCallParameters(trade, { slippageTolerance: SLIPPAGE, recipient: null, deadlineOrPreviousBlockhash: 1n })).toThrow(MISSING_RECIPIENT)
   })

@@ -76,7 +76,12 @@ export function buildV1SwapCall(args: {
     }
   }
   if (output.isNative) {
-    return { abi: V1_ROUTER_ABI, functionName: 'swapExactTokensForETH', args: [amountIn, minimumOut, [addressOf(input, wrappedNative), wrappedNative], to, deadline], minimumOut }
+    return {
+      abi: V1_ROUTER_ABI,
+      functionName: 'swapExactTokensForETH',
+      args: [amountIn, minimumOut, [addressOf(input, wrappedNative), wrappedNative], to, deadline],
+      minimumOut,
+    }
   }
   return {
     abi: V1_ROUTER_ABI,

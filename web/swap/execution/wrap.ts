@@ -16,7 +16,9 @@ export function getWrapType(input: Currency | undefined, output: Currency | unde
 }
 
 export interface WrapPlan {
-  call: { abi: typeof WRAPPED_NATIVE_ABI; functionName: 'deposit'; args: readonly []; value: bigint } | { abi: typeof WRAPPED_NATIVE_ABI; functionName: 'withdraw'; args: readonly [bigint] }
+  call:
+    | { abi: typeof WRAPPED_NATIVE_ABI; functionName: 'deposit'; args: readonly []; value: bigint }
+    | { abi: typeof WRAPPED_NATIVE_ABI; functionName: 'withdraw'; args: readonly [bigint] }
   summary: string
   translatableText: string
   data: Record<string, string>

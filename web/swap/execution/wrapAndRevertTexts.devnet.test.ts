@@ -63,7 +63,14 @@ describe('reverts from the deployed routers read as the user texts', () => {
     }
     const block = await devnet.client.getBlock()
     // built as if the clock were behind the chain, so the router sees a passed deadline
-    const call = buildV1SwapCall({ quote, recipient: account, deadline: block.timestamp - 5n, slippageBps: 50, nowSeconds: Number(block.timestamp) - 100, wrappedNative: wpls.address })
+    const call = buildV1SwapCall({
+      quote,
+      recipient: account,
+      deadline: block.timestamp - 5n,
+      slippageBps: 50,
+      nowSeconds: Number(block.timestamp) - 100,
+      wrappedNative: wpls.address,
+    })
     const data = encodeFunctionData({ abi: call.abi, functionName: call.functionName, args: call.args } as never)
     const error = await devnet.client.estimateGas({ account, to: devnet.json.contracts.v1Router as Address, data, value: call.value }).catch((e: unknown) => e)
     const readable = transactionErrorToUserReadableMessage(error)

@@ -8,16 +8,52 @@ const defaults = { nativeSymbol: 'pls', defaultOutputCurrencyId: DEX }
 
 describe('swap state from the address bar', () => {
   test.each([
-    { name: 'nothing: native in, the exchange token out', query: {}, expected: { inputCurrencyId: 'PLS', outputCurrencyId: DEX, typedValue: '', field: Field.INPUT } },
-    { name: 'an address in any case is taken checksummed', query: { inputCurrency: USDC.toLowerCase() }, expected: { inputCurrencyId: USDC, outputCurrencyId: DEX } },
+    {
+      name: 'nothing: native in, the exchange token out',
+      query: {},
+      expected: { inputCurrencyId: 'PLS', outputCurrencyId: DEX, typedValue: '', field: Field.INPUT },
+    },
+    {
+      name: 'an address in any case is taken checksummed',
+      query: { inputCurrency: USDC.toLowerCase() },
+      expected: { inputCurrencyId: USDC, outputCurrencyId: DEX },
+    },
     { name: 'anything else as input means native', query: { inputCurrency: 'DOGE' }, expected: { inputCurrencyId: 'PLS' } },
-    { name: 'a given output that is not an address means native', query: { inputCurrency: USDC, outputCurrency: 'x' }, expected: { inputCurrencyId: USDC, outputCurrencyId: 'PLS' } },
-    { name: 'input equal to the default output empties the output side', query: { inputCurrency: DEX }, expected: { inputCurrencyId: DEX, outputCurrencyId: '' } },
-    { name: 'both given and equal empties the input side', query: { inputCurrency: USDC, outputCurrency: USDC.toLowerCase() }, expected: { inputCurrencyId: '', outputCurrencyId: USDC } },
-    { name: 'exactAmount 2 with exactField OUTPUT types into the output', query: { exactAmount: '2', exactField: 'OUTPUT' }, expected: { typedValue: '2', field: Field.OUTPUT } },
-    { name: 'text with a numeric start is kept as typed', query: { exactAmount: '2.5abc', exactField: 'input' }, expected: { typedValue: '2.5abc', field: Field.INPUT } },
-    { name: 'a non-number types nothing; another field name means input', query: { exactAmount: 'abc', exactField: 'out' }, expected: { typedValue: '', field: Field.INPUT } },
-    { name: 'a repeated key counts by its first value', query: { inputCurrency: [USDC, DEX], exactAmount: ['1', '9'] }, expected: { inputCurrencyId: USDC, typedValue: '1' } },
+    {
+      name: 'a given output that is not an address means native',
+      query: { inputCurrency: USDC, outputCurrency: 'x' },
+      expected: { inputCurrencyId: USDC, outputCurrencyId: 'PLS' },
+    },
+    {
+      name: 'input equal to the default output empties the output side',
+      query: { inputCurrency: DEX },
+      expected: { inputCurrencyId: DEX, outputCurrencyId: '' },
+    },
+    {
+      name: 'both given and equal empties the input side',
+      query: { inputCurrency: USDC, outputCurrency: USDC.toLowerCase() },
+      expected: { inputCurrencyId: '', outputCurrencyId: USDC },
+    },
+    {
+      name: 'exactAmount 2 with exactField OUTPUT types into the output',
+      query: { exactAmount: '2', exactField: 'OUTPUT' },
+      expected: { typedValue: '2', field: Field.OUTPUT },
+    },
+    {
+      name: 'text with a numeric start is kept as typed',
+      query: { exactAmount: '2.5abc', exactField: 'input' },
+      expected: { typedValue: '2.5abc', field: Field.INPUT },
+    },
+    {
+      name: 'a non-number types nothing; another field name means input',
+      query: { exactAmount: 'abc', exactField: 'out' },
+      expected: { typedValue: '', field: Field.INPUT },
+    },
+    {
+      name: 'a repeated key counts by its first value',
+      query: { inputCurrency: [USDC, DEX], exactAmount: ['1', '9'] },
+      expected: { inputCurrencyId: USDC, typedValue: '1' },
+    },
   ])('$name', ({ query, expected }) => {
     expect(swapStateFromQuery(query, defaults)).toMatchObject({ ...expected, recipient: null })
   })
@@ -31,7 +67,12 @@ describe('address-bar writes', () => {
   const ids = { [Field.INPUT]: 'PLS', [Field.OUTPUT]: DEX }
   test.each([
     { name: 'a new output', field: Field.OUTPUT, id: USDC, expected: { outputCurrency: USDC } },
-    { name: 'the output currency chosen as input: the output key takes the old input', field: Field.INPUT, id: DEX, expected: { outputCurrency: 'PLS', inputCurrency: DEX } },
+    {
+      name: 'the output currency chosen as input: the output key takes the old input',
+      field: Field.INPUT,
+      id: DEX,
+      expected: { outputCurrency: 'PLS', inputCurrency: DEX },
+    },
   ])('$name', ({ field, id, expected }) => {
     expect(addressBarAfterSelect(field, id, ids)).toEqual(expected)
   })

@@ -61,13 +61,33 @@ describe('swap button area', () => {
   const swap = (text: string, disabled: boolean, danger: boolean) => ({ kind: 'swap', button: { text, disabled, danger } })
   test.each([
     { name: 'no wallet', o: { hasWallet: false }, expected: { kind: 'connect' } },
-    { name: 'wrapping', o: { wrapping: true, wrapText: 'Unwrap' as const }, expected: { kind: 'wrap', button: { text: 'Unwrap', disabled: false, danger: false } } },
-    { name: 'wrapping without balance', o: { wrapping: true, wrapInputError: 'Insufficient PLS balance' }, expected: { kind: 'wrap', button: { text: 'Insufficient PLS balance', disabled: true, danger: false } } },
+    {
+      name: 'wrapping',
+      o: { wrapping: true, wrapText: 'Unwrap' as const },
+      expected: { kind: 'wrap', button: { text: 'Unwrap', disabled: false, danger: false } },
+    },
+    {
+      name: 'wrapping without balance',
+      o: { wrapping: true, wrapInputError: 'Insufficient PLS balance' },
+      expected: { kind: 'wrap', button: { text: 'Insufficient PLS balance', disabled: true, danger: false } },
+    },
     { name: 'no route, no V1 quote', o: { noRoute: true }, expected: { kind: 'panel', text: 'Insufficient liquidity for this trade.' } },
     { name: 'no route, V1 quote not ready', o: { noRoute: true, v1Quote: true }, expected: { kind: 'panel', text: 'Loading swap details...' } },
-    { name: 'no route, V1 quote ready', o: { noRoute: true, v1Quote: true, v1CallbackValid: true }, expected: { kind: 'v1', button: { text: 'Swap', disabled: false, danger: false } } },
-    { name: 'V1 at severity 4', o: { noRoute: true, v1Quote: true, v1CallbackValid: true, severity: 4 as const }, expected: { kind: 'v1', button: { text: 'Price Impact Too High', disabled: true, danger: true } } },
-    { name: 'V1 while sending', o: { noRoute: true, v1Quote: true, v1CallbackValid: true, attemptingTxn: true }, expected: { kind: 'v1', button: { text: 'Swapping', disabled: true, danger: false } } },
+    {
+      name: 'no route, V1 quote ready',
+      o: { noRoute: true, v1Quote: true, v1CallbackValid: true },
+      expected: { kind: 'v1', button: { text: 'Swap', disabled: false, danger: false } },
+    },
+    {
+      name: 'V1 at severity 4',
+      o: { noRoute: true, v1Quote: true, v1CallbackValid: true, severity: 4 as const },
+      expected: { kind: 'v1', button: { text: 'Price Impact Too High', disabled: true, danger: true } },
+    },
+    {
+      name: 'V1 while sending',
+      o: { noRoute: true, v1Quote: true, v1CallbackValid: true, attemptingTxn: true },
+      expected: { kind: 'v1', button: { text: 'Swapping', disabled: true, danger: false } },
+    },
     { name: 'no route while loading searches', o: { noRoute: true, loading: true }, expected: swap('Searching For The Best Price', false, false) },
     { name: 'ready', o: {}, expected: swap('Swap', false, false) },
     { name: 'an input error', o: { inputError: 'Enter an amount' }, expected: swap('Enter an amount', true, false) },
@@ -127,7 +147,15 @@ describe('swap button area', () => {
 
 describe('input error of the smart path', () => {
   const amount = (raw: bigint) => CurrencyAmount.fromRawAmount(DEX, raw)
-  const base = { account: '0x00000000000000000000000000000000000000Aa', parsedAmount: amount(1n), inputCurrency: DEX, outputCurrency: PLS, blockedRecipients: [], inputBalance: amount(10n), maximumAmountIn: amount(10n) }
+  const base = {
+    account: '0x00000000000000000000000000000000000000Aa',
+    parsedAmount: amount(1n),
+    inputCurrency: DEX,
+    outputCurrency: PLS,
+    blockedRecipients: [],
+    inputBalance: amount(10n),
+    maximumAmountIn: amount(10n),
+  }
   test.each([
     { name: 'none', o: {}, expected: undefined },
     { name: 'no wallet', o: { account: undefined }, expected: 'Connect Wallet' },
@@ -136,7 +164,11 @@ describe('input error of the smart path', () => {
     { name: 'no currency', o: { outputCurrency: undefined }, expected: 'Select a token' },
     { name: 'the account is a blocked contract', o: { blockedRecipients: ['0x00000000000000000000000000000000000000aA'] }, expected: 'Invalid recipient' },
     { name: 'balance below the maximum input', o: { inputBalance: amount(9n) }, expected: 'Insufficient DEX balance' },
-    { name: 'the balance check overrides an earlier text', o: { blockedRecipients: ['0x00000000000000000000000000000000000000aa'], inputBalance: amount(9n) }, expected: 'Insufficient DEX balance' },
+    {
+      name: 'the balance check overrides an earlier text',
+      o: { blockedRecipients: ['0x00000000000000000000000000000000000000aa'], inputBalance: amount(9n) },
+      expected: 'Insufficient DEX balance',
+    },
   ])('$name', ({ o, expected }) => {
     expect(swapInputError({ ...base, ...o })).toBe(expected)
   })
@@ -158,6 +190,8 @@ describe('panel labels and values', () => {
     { name: 'wrapping', o: { wrapping: true }, expected: { input: '1.5', output: '1.5' } },
     { name: 'no quote yet', o: { formattedOutput: undefined }, expected: { input: '1.5', output: '' } },
   ])('values: $name', ({ o, expected }) => {
-    expect(fieldValues({ independentField: Field.INPUT, typedValue: '1.5', wrapping: false, formattedInput: '0.75', formattedOutput: '3', ...o })).toEqual(expected)
+    expect(fieldValues({ independentField: Field.INPUT, typedValue: '1.5', wrapping: false, formattedInput: '0.75', formattedOutput: '3', ...o })).toEqual(
+      expected,
+    )
   })
 })

@@ -23,7 +23,5 @@ export function fieldValues(args: {
   const { independentField, typedValue } = args
   if (!typedValue) return { input: '', output: '' }
   if (args.wrapping) return { input: typedValue, output: typedValue }
-  return independentField === Field.INPUT
-    ? { input: typedValue, output: args.formattedOutput ?? '' }
-    : { input: args.formattedInput ?? '', output: typedValue }
+  return independentField === Field.INPUT ? { input: typedValue, output: args.formattedOutput ?? '' } : { input: args.formattedInput ?? '', output: typedValue }
 }

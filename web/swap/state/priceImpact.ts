@@ -27,7 +27,9 @@ export function confirmPriceImpactWithoutFee(
     return typed === CONFIRM_WORD
   }
   if (!priceImpact.lessThan(confirmThreshold)) {
-    return asker.confirm(`This swap has a price impact of at least ${confirmThreshold.toFixed(0)}%. Please confirm that you would like to continue with this swap.`)
+    return asker.confirm(
+      `This swap has a price impact of at least ${confirmThreshold.toFixed(0)}%. Please confirm that you would like to continue with this swap.`,
+    )
   }
   return true
 }

@@ -13,7 +13,12 @@ export function routeSummaryText(routes: { path: Currency[] }[], native: Currenc
 }
 
 /** One hop of the route drawing: its label, tooltip and whether it is highlighted (concentrated pools). */
-export function pairNode(pool: PoolRecord | undefined, a: Currency, b: Currency, native: Currency | undefined): { label: string; tooltip: string; highlighted: boolean } {
+export function pairNode(
+  pool: PoolRecord | undefined,
+  a: Currency,
+  b: Currency,
+  native: Currency | undefined,
+): { label: string; tooltip: string; highlighted: boolean } {
   const pair = `${displaySymbol(a, native)}/${displaySymbol(b, native)}`
   if (!pool) return { label: 'V1', tooltip: `${pair} (V1 - 1% Fee)`, highlighted: false }
   if (isV3Pool(pool)) {

@@ -33,8 +33,12 @@ describe('route display', () => {
 describe('confirmation texts', () => {
   test('pending line and estimate notices use 6 significant digits', () => {
     expect(swappingText(amount(DEX, 1234567891n * 10n ** 12n), amount(USDC, 987654321n))).toBe('Swapping 1234.56 DEX for 987.654 USDC')
-    expect(estimateNotice(TradeType.EXACT_INPUT, amount(USDC, 987654321n))).toBe('Output is estimated. You will receive at least 987.654 USDC or the transaction will revert.')
-    expect(estimateNotice(TradeType.EXACT_OUTPUT, amount(DEX, 2n * 10n ** 18n))).toBe('Input is estimated. You will sell at most 2 DEX or the transaction will revert.')
+    expect(estimateNotice(TradeType.EXACT_INPUT, amount(USDC, 987654321n))).toBe(
+      'Output is estimated. You will receive at least 987.654 USDC or the transaction will revert.',
+    )
+    expect(estimateNotice(TradeType.EXACT_OUTPUT, amount(DEX, 2n * 10n ** 18n))).toBe(
+      'Input is estimated. You will sell at most 2 DEX or the transaction will revert.',
+    )
     expect(slippageText(50)).toBe('0.50%')
   })
 

@@ -42,7 +42,10 @@ export const wallet = createWalletClient({ chain, transport: http(rpcUrl), accou
 export const master = settings.contracts.masterChef
 
 export const tokens = Object.fromEntries(
-  Object.entries(settings.tokens).map(([k, t]) => [k, { chainId: 369, address: t.address, decimals: t.decimals, symbol: t.symbol, name: t.name } satisfies FarmToken]),
+  Object.entries(settings.tokens).map(([k, t]) => [
+    k,
+    { chainId: 369, address: t.address, decimals: t.decimals, symbol: t.symbol, name: t.name } satisfies FarmToken,
+  ]),
 ) as Record<FarmTokenKey, FarmToken>
 export const farmSettings = { tokens, lpAddresses: farmLpAddresses(settings) }
 export const config = getFarmConfig(369, farmSettings)
@@ -58,4 +61,3 @@ export function countingReader(blockNumber: bigint) {
   }
   return { read, counter }
 }
-

@@ -24,7 +24,16 @@ export function fakeReader(table: ChainTable): BatchReader & { rounds: ContractR
 export function farmChainTable(
   master: Address,
   farms: readonly FarmConfig[],
-  o: { poolLength: bigint; perSecond: bigint; totalAlloc: bigint; allocPoint: bigint; tokenReserve: bigint; quoteReserve: bigint; lpSupply: bigint; masterLp: bigint },
+  o: {
+    poolLength: bigint
+    perSecond: bigint
+    totalAlloc: bigint
+    allocPoint: bigint
+    tokenReserve: bigint
+    quoteReserve: bigint
+    lpSupply: bigint
+    masterLp: bigint
+  },
 ): ChainTable {
   const E18 = 10n ** 18n
   const t: ChainTable = {

@@ -5,7 +5,6 @@ import type { Token } from '../../currency/token'
 import { CurrencyAmount } from '../../fractions/currencyAmount'
 import { ABI, loadDevnet, logUniform, seededRandom } from './chain'
 // the direct quote of V1 pairs belongs to route finding; the chain is checked against it here, next to the pair math
-import { computeV1QuoteNumbers } from '../../../routing/v1/v1Quote'
 
 const devnet = loadDevnet()
 const { publicClient, account, token, contract, write } = devnet
@@ -59,7 +58,12 @@ describe.each([
   })
 
   it('the factory deployed the pair at the computed address', async () => {
-    const onChain = await publicClient.readContract({ address: contract(factoryRole), abi: ABI.v2Factory, functionName: 'getPair', args: [tokenA.address, tokenB.address] })
+    const onChain = await publicClient.readContract({
+      address: contract(factoryRole),
+      abi: ABI.v2Factory,
+      functionName: 'getPair',
+      args: [tokenA.address, tokenB.address],
+    })
     expect(address).toBe(onChain)
   })
 
@@ -198,6 +202,14 @@ describe('classic quotes against executed swaps, to the raw unit', () => {
     expect(executedCases).toBeGreaterThanOrEqual(20)
   })
 
+  // The V1 direct quote of route finding, written out here because exchange/ tests stay below routing/:
+  // 1 % off the input (floored), then the constant product. routing/test/v1Quote.test.ts pins routing's
+  // own function to the same numbers.
+  const v1DirectQuote = (amountIn: bigint, reserveIn: bigint, reserveOut: bigint) => {
+    const afterFee = (amountIn * 99n) / 100n
+    return { amountOut: (afterFee * reserveOut) / (reserveIn + afterFee) }
+  }
+
   it('V1: the 1 % direct quote equals what the V1 router executes', async () => {
     const problems: string[] = []
     let executedCases = 0
@@ -206,7 +218,7 @@ describe('classic quotes against executed swaps, to the raw unit', () => {
       const [tokenIn, tokenOut] = caseRandom() < 0.5 ? [a, b] : [b, a]
       const { pair } = await readPair(Pair.getAddress(a, b, false), a, b, true)
       const amountIn = sizeFor(pair.reserveOf(tokenIn).quotient)
-      const { amountOut } = computeV1QuoteNumbers(amountIn, pair.reserveOf(tokenIn).quotient, pair.reserveOf(tokenOut).quotient)
+      const { amountOut } = v1DirectQuote(amountIn, pair.reserveOf(tokenIn).quotient, pair.reserveOf(tokenOut).quotient)
       if (amountOut === 0n) continue
       const executed = await balanceChanges(tokenIn, tokenOut, () =>
         write(contract('v1Router'), ROUTER_ABI, 'swapExactTokensForTokens', [amountIn, amountOut, [tokenIn.address, tokenOut.address], account, DEADLINE]),

@@ -28,7 +28,14 @@ describe('getBlocksFromTimestamps', () => {
     ['desc', [30, 20]],
     ['asc', [20, 30]],
   ] as const)('leaves out timestamps without a block and sorts the rest %s', async (order, numbers) => {
-    const fetch = fakeFetch(({ query }) => blocksAnswer(query!, (t) => new Map([[2000, 20], [3000, 30]]).get(t)))
+    const fetch = fakeFetch(({ query }) =>
+      blocksAnswer(query!, (t) =>
+        new Map([
+          [2000, 20],
+          [3000, 30],
+        ]).get(t),
+      ),
+    )
     const blocks = await getBlocksFromTimestamps(testSource(fetch), [2000, 1000, 3000], order)
     expect(blocks!.map((b) => b.number)).toEqual(numbers)
     expect(blocks!.find((b) => b.number === 20)!.timestamp).toBe(2000)
@@ -51,7 +58,16 @@ describe('usable past blocks', () => {
   })
 
   it('discards blocks below the minimum block', () => {
-    expect(usableBlocks([{ timestamp: 1, number: 20_999_999 }, { timestamp: 2, number: 21_000_000 }], [1, 2], 21_000_000)).toEqual([undefined, 21_000_000])
+    expect(
+      usableBlocks(
+        [
+          { timestamp: 1, number: 20_999_999 },
+          { timestamp: 2, number: 21_000_000 },
+        ],
+        [1, 2],
+        21_000_000,
+      ),
+    ).toEqual([undefined, 21_000_000])
   })
 
   it('leaves every past state missing when the look-up fails', async () => {

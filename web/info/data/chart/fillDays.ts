@@ -14,7 +14,7 @@ export function fillMissingDays<T extends { date: number }>(entries: readonly T[
   const first = sorted[0]
   if (first) {
     let previous = first
-    for (let date = first.date; date < nowSeconds - ONE_DAY_SECONDS; ) {
+    for (let date = first.date; date < nowSeconds - ONE_DAY_SECONDS;) {
       date += ONE_DAY_SECONDS
       const day = dayNumber(date)
       const known = byDay.get(day)

@@ -37,7 +37,13 @@ describe('formatDexScreenerPrice', () => {
 describe('pair statistics', () => {
   it('searches for "velkor" without a text and keeps only the exchange pairs on chain 369', async () => {
     const fetch = fakeFetch(() => ({
-      pairs: [pair(HEX, WPLS, { pairAddress: 'a' }), pair(HEX, WPLS, { dexId: 'VELKOR', pairAddress: 'b' }), pair(HEX, WPLS, { dexId: 'other', pairAddress: 'c' }), pair(HEX, WPLS, { chainId: 'ethereum', pairAddress: 'd' }), null],
+      pairs: [
+        pair(HEX, WPLS, { pairAddress: 'a' }),
+        pair(HEX, WPLS, { dexId: 'VELKOR', pairAddress: 'b' }),
+        pair(HEX, WPLS, { dexId: 'other', pairAddress: 'c' }),
+        pair(HEX, WPLS, { chainId: 'ethereum', pairAddress: 'd' }),
+        null,
+      ],
     }))
     const pairs = await fetchVelkorPairs(testSource(fetch))
     expect(pairs.map((p) => p.pairAddress)).toEqual(['a', 'b'])
@@ -54,7 +60,9 @@ describe('pair statistics', () => {
   })
 
   it('finds the pair of two tokens in either order, ignoring case', async () => {
-    const source = testSource(fakeFetch(() => ({ pairs: [pair(HEX, USDC, { pairAddress: 'usdc' }), pair(WPLS.toUpperCase().replace('0X', '0x'), HEX, { pairAddress: 'wpls' })] })))
+    const source = testSource(
+      fakeFetch(() => ({ pairs: [pair(HEX, USDC, { pairAddress: 'usdc' }), pair(WPLS.toUpperCase().replace('0X', '0x'), HEX, { pairAddress: 'wpls' })] })),
+    )
     expect((await fetchVelkorPairStats(source, HEX, WPLS))?.pairAddress).toBe('wpls')
     // the wrapped native token against itself has no pair
     expect(await fetchVelkorPairStats(source, WPLS, WPLS)).toBeUndefined()
@@ -62,7 +70,13 @@ describe('pair statistics', () => {
 
   it('without a quote takes the most liquid pair, a missing liquidity counting as 0', async () => {
     const source = testSource(
-      fakeFetch(() => ({ pairs: [pair(HEX, USDC, { pairAddress: 'none' }), pair(HEX, USDC, { pairAddress: 'big', liquidity: { usd: 50 } }), pair(HEX, WPLS, { pairAddress: 'small', liquidity: { usd: 10 } })] })),
+      fakeFetch(() => ({
+        pairs: [
+          pair(HEX, USDC, { pairAddress: 'none' }),
+          pair(HEX, USDC, { pairAddress: 'big', liquidity: { usd: 50 } }),
+          pair(HEX, WPLS, { pairAddress: 'small', liquidity: { usd: 10 } }),
+        ],
+      })),
     )
     expect((await fetchVelkorPairStats(source, HEX))?.pairAddress).toBe('big')
   })

@@ -13,7 +13,10 @@ function shortFraction(value: number): string {
 }
 
 /** An amount or price in the info tables and figures. */
-export function formatAmount(value: number | undefined | null, { notation = 'compact', displayThreshold, tokenPrecision, isInteger }: FormatAmountOptions = {}): string {
+export function formatAmount(
+  value: number | undefined | null,
+  { notation = 'compact', displayThreshold, tokenPrecision, isInteger }: FormatAmountOptions = {},
+): string {
   if (value === 0) return isInteger ? '0' : '0.00'
   if (value === undefined || value === null || Number.isNaN(value)) return '-'
   if (!Number.isFinite(value)) return '∞'

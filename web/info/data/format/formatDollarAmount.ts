@@ -4,7 +4,11 @@ function formatter(compact: boolean, fractionDigits: number): Intl.NumberFormat 
   const key = `${compact}:${fractionDigits}`
   let f = formatters.get(key)
   if (!f) {
-    f = new Intl.NumberFormat('en-US', { notation: compact ? 'compact' : 'standard', minimumFractionDigits: fractionDigits, maximumFractionDigits: fractionDigits })
+    f = new Intl.NumberFormat('en-US', {
+      notation: compact ? 'compact' : 'standard',
+      minimumFractionDigits: fractionDigits,
+      maximumFractionDigits: fractionDigits,
+    })
     formatters.set(key, f)
   }
   return f

@@ -50,7 +50,9 @@ export const fillPoolDays = (days: readonly PoolChartDay[], now: number): PoolCh
 
 export async function fetchPoolChartData(source: InfoSource, pool: string): Promise<PoolChartDay[] | undefined> {
   try {
-    const days = await readPages(PAGE_SIZE, async (skip) => list((await subgraphQuery(source, poolChartQuery(pool, skip))).poolDayDatas, 'poolDayDatas').map(parsePoolDay))
+    const days = await readPages(PAGE_SIZE, async (skip) =>
+      list((await subgraphQuery(source, poolChartQuery(pool, skip))).poolDayDatas, 'poolDayDatas').map(parsePoolDay),
+    )
     return fillPoolDays(days, nowSeconds(source))
   } catch (error) {
     logFailure(source, 'Failed to fetch pool chart data', error)

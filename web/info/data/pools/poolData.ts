@@ -82,7 +82,11 @@ export function parsePoolFields(source: InfoSource, raw: unknown): PoolFields {
 
 /** Pools of an answer keyed by address. */
 export function parsePoolList(source: InfoSource, value: unknown): Map<string, PoolFields> {
-  return new Map(list(value, 'pools').map((raw) => parsePoolFields(source, raw)).map((p) => [p.id, p]))
+  return new Map(
+    list(value, 'pools')
+      .map((raw) => parsePoolFields(source, raw))
+      .map((p) => [p.id, p]),
+  )
 }
 
 const netFees = (p: PoolFields) => p.feesUSD - p.protocolFeesUSD
@@ -94,9 +98,7 @@ export function computePoolData(current: PoolFields, nativePriceUSD: number, one
   const tvlToken0 = current.totalValueLockedToken0 - (current.volumeToken0 * feeFraction) / 2
   const tvlToken1 = current.totalValueLockedToken1 - (current.volumeToken1 * feeFraction) / 2
   const tvlUSD =
-    nativePriceUSD !== 0
-      ? (tvlToken0 * current.token0.derivedETH + tvlToken1 * current.token1.derivedETH) * nativePriceUSD
-      : current.totalValueLockedUSD
+    nativePriceUSD !== 0 ? (tvlToken0 * current.token0.derivedETH + tvlToken1 * current.token1.derivedETH) * nativePriceUSD : current.totalValueLockedUSD
   return {
     address: current.id,
     feeTier: current.feeTier,

@@ -56,7 +56,16 @@ describe('processTicks', () => {
 
 describe('fetchPoolTickData', () => {
   const poolAnswer = (feeTier: string) => ({
-    data: { pool: { tick: '15', feeTier, sqrtPrice: '1', liquidity: '500', token0: { id: TOKEN_A, symbol: 'AAA', decimals: '18' }, token1: { id: TOKEN_B, symbol: 'BBB', decimals: '18' } } },
+    data: {
+      pool: {
+        tick: '15',
+        feeTier,
+        sqrtPrice: '1',
+        liquidity: '500',
+        token0: { id: TOKEN_A, symbol: 'AAA', decimals: '18' },
+        token1: { id: TOKEN_B, symbol: 'BBB', decimals: '18' },
+      },
+    },
   })
 
   it('reads the initialised ticks within 300 spacings, page after page until one is empty', async () => {

@@ -80,12 +80,22 @@ export function parsePoolState(data: Record<string, unknown>): PoolState {
     const t = record(p[which], which)
     return { address: address(t.id, `${which} id`), decimals: integer(t.decimals, `${which} decimals`), symbol: text(t.symbol, `${which} symbol`) }
   }
-  return { tick: integer(p.tick, 'tick'), feeTier: integer(p.feeTier, 'feeTier'), liquidity: bigInteger(p.liquidity, 'liquidity'), token0: token('token0'), token1: token('token1') }
+  return {
+    tick: integer(p.tick, 'tick'),
+    feeTier: integer(p.feeTier, 'feeTier'),
+    liquidity: bigInteger(p.liquidity, 'liquidity'),
+    token0: token('token0'),
+    token1: token('token1'),
+  }
 }
 
 export function parseInitializedTick(raw: unknown): InitializedTick {
   const t = record(raw, 'tick')
-  return { tickIdx: integer(t.tickIdx, 'tickIdx'), liquidityGross: bigInteger(t.liquidityGross, 'liquidityGross'), liquidityNet: bigInteger(t.liquidityNet, 'liquidityNet') }
+  return {
+    tickIdx: integer(t.tickIdx, 'tickIdx'),
+    liquidityGross: bigInteger(t.liquidityGross, 'liquidityGross'),
+    liquidityNet: bigInteger(t.liquidityNet, 'liquidityNet'),
+  }
 }
 
 /**

@@ -1,5 +1,19 @@
 import { describe, expect, it } from 'vitest'
-import { BLOCKS, blockOfQuery, blocksAnswer, DEXSCREENER, fakeFetch, httpStatus, ONE_DAY_BLOCK, ONE_WEEK_BLOCK, referenceBlock, testSource, TWO_DAY_BLOCK, USDC, WPLS } from '../testing/fakeFetch'
+import {
+  BLOCKS,
+  blockOfQuery,
+  blocksAnswer,
+  DEXSCREENER,
+  fakeFetch,
+  httpStatus,
+  ONE_DAY_BLOCK,
+  ONE_WEEK_BLOCK,
+  referenceBlock,
+  testSource,
+  TWO_DAY_BLOCK,
+  USDC,
+  WPLS,
+} from '../testing/fakeFetch'
 import { POOL, rawPool, TOKEN_A } from '../testing/fixtures'
 import { computePoolData, parsePoolFields } from './poolData'
 import { fetchPoolChartData, parsePoolDay } from './poolChart'
@@ -87,7 +101,9 @@ describe('fetchPoolsData', () => {
   })
 
   it('gives no data for a malformed pool and refuses an address that is not one', async () => {
-    const malformed = testSource(fakeFetch(({ url, query }) => (url === BLOCKS ? blocksAnswer(query!, referenceBlock) : { data: { pools: [rawPool({ token0: null })], bundles: [] } })))
+    const malformed = testSource(
+      fakeFetch(({ url, query }) => (url === BLOCKS ? blocksAnswer(query!, referenceBlock) : { data: { pools: [rawPool({ token0: null })], bundles: [] } })),
+    )
     expect(await fetchPoolsData(malformed, [POOL])).toBeUndefined()
     const fetch = poolsFetch([], {})
     expect(await fetchPoolsData(testSource(fetch), ['0x1"] }) { id } #'])).toBeUndefined()

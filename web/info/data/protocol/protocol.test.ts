@@ -88,6 +88,8 @@ describe('protocol chart', () => {
   it('reads the day data after the earliest chart date', async () => {
     const fetch = fakeFetch(() => ({ data: { velkorDayDatas: [{ id: '1', date: Math.floor(NOW_MS / 1000 / DAY) * DAY, volumeUSD: '3.5', tvlUSD: '9' }] } }))
     expect(await fetchProtocolChartData(testSource(fetch))).toEqual([{ date: Math.floor(NOW_MS / 1000 / DAY) * DAY, volumeUSD: 3.5, tvlUSD: 9 }])
-    expect(fetch.requests[0].query).toContain('velkorDayDatas(first: 1000, skip: 0, where: { date_gt: 1619170975 }, orderBy: date, orderDirection: asc) {\n    id\n    date\n    volumeUSD\n    tvlUSD\n  }')
+    expect(fetch.requests[0].query).toContain(
+      'velkorDayDatas(first: 1000, skip: 0, where: { date_gt: 1619170975 }, orderBy: date, orderDirection: asc) {\n    id\n    date\n    volumeUSD\n    tvlUSD\n  }',
+    )
   })
 })

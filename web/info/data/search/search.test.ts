@@ -42,10 +42,12 @@ describe('fetchSearchData', () => {
   function searchFetch(failTokens = false) {
     return fakeFetch(({ url, query }) => {
       if (url === BLOCKS) return blocksAnswer(query!, referenceBlock)
-      if (query!.startsWith('query tokens {\n  asSymbol')) return { data: { asSymbol: [{ id: TOKEN_B }], asName: [{ id: TOKEN_A }, { id: TOKEN_B }], asAddress: [] } }
+      if (query!.startsWith('query tokens {\n  asSymbol'))
+        return { data: { asSymbol: [{ id: TOKEN_B }], asName: [{ id: TOKEN_A }, { id: TOKEN_B }], asAddress: [] } }
       if (query!.startsWith('query pools {\n  as0')) return { data: { as0: [{ id: POOL }], as1: [], asAddress: [] } }
       if (query!.startsWith('query prices')) return { data: { current: [{ ethPriceUSD: '1' }] } }
-      if (query!.startsWith('query tokens')) return failTokens ? { errors: [{ message: 'x' }] } : { data: { tokens: [rawToken(), rawToken({ id: TOKEN_B, symbol: 'BBB', name: 'Bee' })] } }
+      if (query!.startsWith('query tokens'))
+        return failTokens ? { errors: [{ message: 'x' }] } : { data: { tokens: [rawToken(), rawToken({ id: TOKEN_B, symbol: 'BBB', name: 'Bee' })] } }
       return { data: { pools: [rawPool()], bundles: [{ ethPriceUSD: '1' }] } }
     })
   }

@@ -24,12 +24,18 @@ export const tokenChartQuery = (token: string, skip: number): string => `query t
 
 export function parseTokenDay(raw: unknown): TokenChartDay {
   const d = record(raw, 'token day')
-  return { date: integer(d.date, 'date'), volumeUSD: decimal(d.volumeUSD, 'volumeUSD'), totalValueLockedUSD: decimal(d.totalValueLockedUSD, 'totalValueLockedUSD') }
+  return {
+    date: integer(d.date, 'date'),
+    volumeUSD: decimal(d.volumeUSD, 'volumeUSD'),
+    totalValueLockedUSD: decimal(d.totalValueLockedUSD, 'totalValueLockedUSD'),
+  }
 }
 
 export async function fetchTokenChartData(source: InfoSource, token: string): Promise<TokenChartDay[] | undefined> {
   try {
-    const days = await readPages(PAGE_SIZE, async (skip) => list((await subgraphQuery(source, tokenChartQuery(token, skip))).tokenDayDatas, 'tokenDayDatas').map(parseTokenDay))
+    const days = await readPages(PAGE_SIZE, async (skip) =>
+      list((await subgraphQuery(source, tokenChartQuery(token, skip))).tokenDayDatas, 'tokenDayDatas').map(parseTokenDay),
+    )
     return fillMissingDays(days, nowSeconds(source), (date, previous) => ({ date, volumeUSD: 0, totalValueLockedUSD: previous.totalValueLockedUSD }))
   } catch (error) {
     logFailure(source, 'Failed to fetch token chart data', error)

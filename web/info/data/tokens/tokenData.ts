@@ -56,7 +56,11 @@ export function parseTokenFields(source: InfoSource, raw: unknown): TokenFields 
 }
 
 export const parseTokenList = (source: InfoSource, value: unknown): Map<string, TokenFields> =>
-  new Map(list(value, 'tokens').map((raw) => parseTokenFields(source, raw)).map((t) => [t.id, t]))
+  new Map(
+    list(value, 'tokens')
+      .map((raw) => parseTokenFields(source, raw))
+      .map((t) => [t.id, t]),
+  )
 
 /** A token's figures from its state now and at the past blocks (absent when unknown then or the block is missing). */
 export function computeTokenData(current: TokenFields, prices: NativePrices, oneDay?: TokenFields, twoDay?: TokenFields, oneWeek?: TokenFields): TokenData {

@@ -56,7 +56,9 @@ describe('fetchTokenPriceData', () => {
   })
 
   it('returns an empty list for a malformed candle', async () => {
-    const fetch = fakeFetch(({ url, query }) => (url === BLOCKS ? blocksAnswer(query!, () => 21_000_000) : { data: { tokenHourDatas: [{ periodStartUnix: 1 }] } }))
+    const fetch = fakeFetch(({ url, query }) =>
+      url === BLOCKS ? blocksAnswer(query!, () => 21_000_000) : { data: { tokenHourDatas: [{ periodStartUnix: 1 }] } },
+    )
     expect(await fetchTokenPriceData(testSource(fetch), TOKEN_A, 3600, 'day')).toEqual([])
   })
 })

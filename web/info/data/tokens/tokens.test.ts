@@ -1,5 +1,18 @@
 import { describe, expect, it } from 'vitest'
-import { BLOCKS, blockOfQuery, blocksAnswer, DEXSCREENER, fakeFetch, ONE_DAY_BLOCK, ONE_WEEK_BLOCK, referenceBlock, testSource, TWO_DAY_BLOCK, USDC, WPLS } from '../testing/fakeFetch'
+import {
+  BLOCKS,
+  blockOfQuery,
+  blocksAnswer,
+  DEXSCREENER,
+  fakeFetch,
+  ONE_DAY_BLOCK,
+  ONE_WEEK_BLOCK,
+  referenceBlock,
+  testSource,
+  TWO_DAY_BLOCK,
+  USDC,
+  WPLS,
+} from '../testing/fakeFetch'
 import { rawToken, TOKEN_A, TOKEN_B } from '../testing/fixtures'
 import { nativePricesQuery, parseNativePrices } from './nativePrices'
 import { computeTokenData, parseTokenFields } from './tokenData'
@@ -12,7 +25,17 @@ const prices = { current: 10, oneDay: 8, twoDay: 8, oneWeek: 5 }
 describe('computeTokenData', () => {
   it('reports the total volume with change 0 for a token absent one day ago', () => {
     const data = computeTokenData(token(), prices, undefined, token({ volumeUSD: '100' }), undefined)
-    expect(data).toMatchObject({ volumeUSD: 1000, volumeUSDChange: 0, volumeUSDWeek: 1000, txCount: 40, feesUSD: 9, tvlUSDChange: 0, priceUSD: 20, priceUSDChange: 0, priceUSDChangeWeek: 0 })
+    expect(data).toMatchObject({
+      volumeUSD: 1000,
+      volumeUSDChange: 0,
+      volumeUSDWeek: 1000,
+      txCount: 40,
+      feesUSD: 9,
+      tvlUSDChange: 0,
+      priceUSD: 20,
+      priceUSDChange: 0,
+      priceUSDChangeWeek: 0,
+    })
   })
 
   it('prices the token at the native price of each moment', () => {

@@ -23,12 +23,7 @@ export interface Transaction {
 }
 
 /** The members of an event as the queries select them; `token0`/`token1` may sit under `pool`. */
-export function parseEvent(
-  source: InfoSource,
-  raw: unknown,
-  type: TransactionType,
-  parent?: { hash: string; timestamp: number },
-): Transaction {
+export function parseEvent(source: InfoSource, raw: unknown, type: TransactionType, parent?: { hash: string; timestamp: number }): Transaction {
   const event = record(raw, 'event')
   const tokens = event.pool === undefined ? event : record(event.pool, 'event pool')
   const token = (which: 'token0' | 'token1') => {

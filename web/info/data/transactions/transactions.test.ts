@@ -14,12 +14,40 @@ const event = (amountUSD: string, extra: Record<string, unknown> = {}) => ({ ...
 describe('protocol transactions', () => {
   it('turns every event into a transaction with its parent hash, keeping those with a value', async () => {
     const fetch = fakeFetch(() => ({
-      data: { transactions: [{ id: HASH, timestamp: '1700000000', mints: [event('7', { owner: ORIGIN, sender: ORIGIN })], swaps: [event('0'), event('3')], burns: [] }] },
+      data: {
+        transactions: [
+          { id: HASH, timestamp: '1700000000', mints: [event('7', { owner: ORIGIN, sender: ORIGIN })], swaps: [event('0'), event('3')], burns: [] },
+        ],
+      },
     }))
     const list = await fetchProtocolTransactions(testSource(fetch, { tokenOverrides: { [TOKEN_B]: { symbol: 'TUSDOLD' } } }))
     expect(list).toEqual([
-      { type: TransactionType.MINT, hash: HASH, timestamp: 1700000000, sender: ORIGIN, token0Symbol: 'AAA', token1Symbol: 'TUSDOLD', token0Address: TOKEN_A, token1Address: TOKEN_B, amountUSD: 7, amountToken0: -5, amountToken1: 10 },
-      { type: TransactionType.SWAP, hash: HASH, timestamp: 1700000000, sender: ORIGIN, token0Symbol: 'AAA', token1Symbol: 'TUSDOLD', token0Address: TOKEN_A, token1Address: TOKEN_B, amountUSD: 3, amountToken0: -5, amountToken1: 10 },
+      {
+        type: TransactionType.MINT,
+        hash: HASH,
+        timestamp: 1700000000,
+        sender: ORIGIN,
+        token0Symbol: 'AAA',
+        token1Symbol: 'TUSDOLD',
+        token0Address: TOKEN_A,
+        token1Address: TOKEN_B,
+        amountUSD: 7,
+        amountToken0: -5,
+        amountToken1: 10,
+      },
+      {
+        type: TransactionType.SWAP,
+        hash: HASH,
+        timestamp: 1700000000,
+        sender: ORIGIN,
+        token0Symbol: 'AAA',
+        token1Symbol: 'TUSDOLD',
+        token0Address: TOKEN_A,
+        token1Address: TOKEN_B,
+        amountUSD: 3,
+        amountToken0: -5,
+        amountToken1: 10,
+      },
     ])
     expect(fetch.requests[0].query).toContain('transactions(first: 500, orderBy: timestamp, orderDirection: desc) {')
   })
@@ -31,7 +59,15 @@ describe('protocol transactions', () => {
 })
 
 describe('pool and token transactions', () => {
-  const withTx = (extra: Record<string, unknown> = {}) => ({ timestamp: '1700000001', transaction: { id: HASH }, origin: ORIGIN, amount0: '1', amount1: '-2', amountUSD: '4', ...extra })
+  const withTx = (extra: Record<string, unknown> = {}) => ({
+    timestamp: '1700000001',
+    transaction: { id: HASH },
+    origin: ORIGIN,
+    amount0: '1',
+    amount1: '-2',
+    amountUSD: '4',
+    ...extra,
+  })
 
   it('reads the pool events with their own transaction and time', async () => {
     const fetch = fakeFetch(() => ({ data: { mints: [], swaps: [withTx(tokens)], burns: [withTx(tokens)] } }))
@@ -53,7 +89,11 @@ describe('pool and token transactions', () => {
       [TransactionType.SWAP, TOKEN_A],
     ])
     const query = tokenTransactionsQuery(TOKEN_B)
-    expect([...query.matchAll(/(\w+): (\w+)\(first: 500, orderBy: timestamp, orderDirection: desc, where: \{ (token[01]): "(0x\w+)" \}\)/g)].map((m) => m.slice(1).join(' '))).toEqual([
+    expect(
+      [...query.matchAll(/(\w+): (\w+)\(first: 500, orderBy: timestamp, orderDirection: desc, where: \{ (token[01]): "(0x\w+)" \}\)/g)].map((m) =>
+        m.slice(1).join(' '),
+      ),
+    ).toEqual([
       `mintsAs0 mints token0 ${TOKEN_B}`,
       `mintsAs1 mints token1 ${TOKEN_B}`,
       `swapsAs0 swaps token0 ${TOKEN_B}`,

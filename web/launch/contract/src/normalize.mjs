@@ -8,5 +8,5 @@ export function normalizeSource(text) {
     .split(/\r?\n/)
     .map((line) => line.trimEnd())
     .join('\n')
-    .trim();
+    .trim()
 }
