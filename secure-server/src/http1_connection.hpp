@@ -115,7 +115,7 @@ class Http1Session : public Connection, public std::enable_shared_from_this<Http
                               if (ec) return self->fail(ec, "read");
                               self->buffer_.commit(n);
                               if (!self->firstRequest_)
-                                self->Transport::expiresAfter(stream_, self->context_.timeouts.readHeader);
+                                Transport::expiresAfter(self->stream_, self->context_.timeouts.readHeader);
                               self->readHeader();
                             });
   }

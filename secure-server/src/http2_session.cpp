@@ -83,25 +83,20 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
   // arrive whole within the read-header time-out, as over HTTP/1.1.
   void updateTimers() {
     if (closed_) return;
-    bool idle = protocol_.idle() && !protocol_.headInProgress();
-    if (idle != idleArmed_) {
-      idleArmed_ = idle;
-      if (idle)
-        armTimer(idleTimer_, context_.timeouts.idle, &Http2Session::idleArmed_);
-      else
-        idleTimer_.cancel();
-    }
     bool head = protocol_.headInProgress();
-    if (head != headArmed_) {
-      headArmed_ = head;
-      if (head)
-        armTimer(headTimer_, context_.timeouts.readHeader, &Http2Session::headArmed_);
-      else
-        headTimer_.cancel();
-    }
+    setTimer(idleTimer_, &Http2Session::idleArmed_, protocol_.idle() && !head, context_.timeouts.idle);
+    setTimer(headTimer_, &Http2Session::headArmed_, head, context_.timeouts.readHeader);
   }
 
-  void armTimer(asio::steady_timer& timer, std::chrono::milliseconds after, bool Http2Session::*armed) {
+  // Arms the timer when its condition starts to hold and cancels it when the
+  // condition ends; on expiry the connection ends with GOAWAY.
+  void setTimer(asio::steady_timer& timer, bool Http2Session::*armed, bool wanted, std::chrono::milliseconds after) {
+    if (this->*armed == wanted) return;
+    this->*armed = wanted;
+    if (!wanted) {
+      timer.cancel();
+      return;
+    }
     timer.expires_after(after);
     timer.async_wait([weak = weak_from_this(), armed](beast::error_code ec) {
       auto self = weak.lock();

@@ -277,6 +277,19 @@ def frame(kind, flags=0, stream=0, payload=b""):
     return struct.pack(">I", len(payload))[1:] + bytes([kind, flags]) + struct.pack(">I", stream) + payload
 
 
+def read_until_closed(sock, limit):
+    """Reads until the server closes; returns (seconds it took, bytes read).
+    A time-out at `limit` is an error: the server never closed."""
+    start, received = time.monotonic(), b""
+    sock.settimeout(limit)
+    try:
+        while chunk := sock.recv(65536):
+            received += chunk
+    except (ConnectionResetError, ssl.SSLError):
+        pass
+    return time.monotonic() - start, received
+
+
 def frame_types(received):
     """The types of the HTTP/2 frames in a server's decrypted byte stream."""
     kinds, at = [], 0
@@ -355,21 +368,13 @@ class TimeOuts(ServerTestCase):
             with connect(server.port, tls=True, alpn=["h2"]) as s:
                 self.assertEqual(s.selected_alpn_protocol(), "h2")
                 s.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + frame(4))
-                start, received = time.monotonic(), b""
-                s.settimeout(15)
-                try:
-                    while chunk := s.recv(65536):
-                        received += chunk
-                except (ConnectionResetError, ssl.SSLError):
-                    pass
-                took = time.monotonic() - start
+                took, received = read_until_closed(s, 15)
             self.assertGreater(took, 0.5)
             self.assertLess(took, 10)
             self.assertIn(GOAWAY, frame_types(received))  # GOAWAY before the close
         finally:
             server.close()
             shutil.rmtree(folder, ignore_errors=True)
-
 
     def test_http2_head_that_never_ends_is_cut_at_the_header_limit(self):
         folder = tempfile.mkdtemp(prefix="velkor-tls-")
@@ -383,14 +388,7 @@ class TimeOuts(ServerTestCase):
                              for n, v in ((b":method", b"GET"), (b":scheme", b"https"), (b":path", b"/")))
             with connect(server.port, tls=True, alpn=["h2"]) as s:
                 s.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + frame(4) + frame(1, 0x1, 1, block))
-                start, received = time.monotonic(), b""
-                s.settimeout(30)
-                try:
-                    while chunk := s.recv(65536):
-                        received += chunk
-                except (ConnectionResetError, ssl.SSLError):
-                    pass
-                took = time.monotonic() - start
+                took, received = read_until_closed(s, 30)
             self.assertGreater(took, 0.4)
             self.assertLess(took, 20)
             self.assertIn(GOAWAY, frame_types(received))
