@@ -40,3 +40,6 @@ TEST(PreparedSite, FileLevelFieldsFollowTheStoredName) {
   EXPECT_EQ(site.file("add"), nullptr);
   EXPECT_EQ(site.file("nothing"), nullptr);
 }
+
+}  // namespace
+}  // namespace velkor
