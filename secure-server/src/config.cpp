@@ -60,8 +60,11 @@ int parsePort(std::string_view portEnv) {
 std::string statPath(const std::string& path) {
   std::error_code ec;
   auto status = std::filesystem::status(path, ec);
+  // A missing path reads the same whether or not the library reports it as an
+  // error; other failures keep the system's own text.
+  if (ec == std::errc::no_such_file_or_directory || (!ec && !std::filesystem::exists(status)))
+    return "stat " + path + ": no such file or directory";
   if (ec) return "stat " + path + ": " + ec.message();
-  if (!std::filesystem::exists(status)) return "stat " + path + ": no such file or directory";
   return {};
 }
 

@@ -102,6 +102,8 @@ class Server:
     def wait_exit(self, timeout=10):
         rc = self.proc.wait(timeout)
         self._reader.join(10)  # every line of the error output is in
+        if not self._reader.is_alive():
+            self.proc.stderr.close()
         return rc
 
     def sanitizer_reports(self):

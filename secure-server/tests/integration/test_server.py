@@ -360,7 +360,9 @@ class TimeOuts(ServerTestCase):
         folder = tempfile.mkdtemp(prefix="velkor-tls-")
         cert, key = make_certificate(folder)
         server = Server(VELKOR_TEST_BIN, env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key,
-                                              "VELKOR_TEST_IDLE_MS": "800", "VELKOR_TEST_READ_HEADER_MS": "400"})
+                                              # The limit also bounds the handshake: 3 s, so a loaded
+                                              # sanitizer build still completes one.
+                                              "VELKOR_TEST_IDLE_MS": "800", "VELKOR_TEST_READ_HEADER_MS": "3000"})
         try:
             with socket.create_connection(("127.0.0.1", server.port)) as s:  # never starts the handshake
                 self.assertLess(seconds_until_closed(s, 15), 10)
@@ -381,7 +383,7 @@ class TimeOuts(ServerTestCase):
         cert, key = make_certificate(folder)
         # Idle 60 s: only the header limit can end this connection in time.
         server = Server(VELKOR_TEST_BIN, env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key,
-                                              "VELKOR_TEST_IDLE_MS": "60000", "VELKOR_TEST_READ_HEADER_MS": "500"})
+                                              "VELKOR_TEST_IDLE_MS": "60000", "VELKOR_TEST_READ_HEADER_MS": "3000"})
         try:
             # Literal fields without indexing (RFC 7541 §6.2.2), no END_HEADERS, and no CONTINUATION.
             block = b"".join(b"\x00" + bytes([len(n)]) + n + bytes([len(v)]) + v
@@ -389,7 +391,7 @@ class TimeOuts(ServerTestCase):
             with connect(server.port, tls=True, alpn=["h2"]) as s:
                 s.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + frame(4) + frame(1, 0x1, 1, block))
                 took, received = read_until_closed(s, 30)
-            self.assertGreater(took, 0.4)
+            self.assertGreater(took, 2.5)
             self.assertLess(took, 20)
             self.assertIn(GOAWAY, frame_types(received))
         finally:
