@@ -3,7 +3,7 @@
 // served by the real session over an in-memory stream. Checks: every answer
 // is a complete HTTP/1.1 response, and nothing is answered after one that
 // closes the connection, so a body can never be served as a request.
-#include <boost/beast/_experimental/test/impl/stream.ipp>
+// (The in-memory stream's non-template parts come with Beast's own, asio_impl.cpp.)
 #include <boost/beast/_experimental/test/stream.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/parser.hpp>
