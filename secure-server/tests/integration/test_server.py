@@ -356,13 +356,18 @@ class TimeOuts(ServerTestCase):
         finally:
             server.close()
 
-    def test_tls_handshake_and_idle_http2_are_bounded(self):
+    def tls_server(self, idle_ms):
+        """The test-only server over TLS with the given idle limit. The header
+        limit also bounds the handshake: 3 s, so a loaded sanitizer build
+        still completes one."""
         folder = tempfile.mkdtemp(prefix="velkor-tls-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         cert, key = make_certificate(folder)
-        server = Server(VELKOR_TEST_BIN, env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key,
-                                              # The limit also bounds the handshake: 3 s, so a loaded
-                                              # sanitizer build still completes one.
-                                              "VELKOR_TEST_IDLE_MS": "800", "VELKOR_TEST_READ_HEADER_MS": "3000"})
+        return Server(VELKOR_TEST_BIN, env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key,
+                                            "VELKOR_TEST_IDLE_MS": idle_ms, "VELKOR_TEST_READ_HEADER_MS": "3000"})
+
+    def test_tls_handshake_and_idle_http2_are_bounded(self):
+        server = self.tls_server("800")
         try:
             with socket.create_connection(("127.0.0.1", server.port)) as s:  # never starts the handshake
                 self.assertLess(seconds_until_closed(s, 15), 10)
@@ -376,14 +381,9 @@ class TimeOuts(ServerTestCase):
             self.assertIn(GOAWAY, frame_types(received))  # GOAWAY before the close
         finally:
             server.close()
-            shutil.rmtree(folder, ignore_errors=True)
 
     def test_http2_head_that_never_ends_is_cut_at_the_header_limit(self):
-        folder = tempfile.mkdtemp(prefix="velkor-tls-")
-        cert, key = make_certificate(folder)
-        # Idle 60 s: only the header limit can end this connection in time.
-        server = Server(VELKOR_TEST_BIN, env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key,
-                                              "VELKOR_TEST_IDLE_MS": "60000", "VELKOR_TEST_READ_HEADER_MS": "3000"})
+        server = self.tls_server("60000")  # only the header limit can end this connection in time
         try:
             # Literal fields without indexing (RFC 7541 §6.2.2), no END_HEADERS, and no CONTINUATION.
             block = b"".join(b"\x00" + bytes([len(n)]) + n + bytes([len(v)]) + v
@@ -396,7 +396,6 @@ class TimeOuts(ServerTestCase):
             self.assertIn(GOAWAY, frame_types(received))
         finally:
             server.close()
-            shutil.rmtree(folder, ignore_errors=True)
 
 
 class Shutdown(ServerTestCase):
