@@ -207,11 +207,15 @@ hosts:
     paths:
       /:
         file.dir: {site}
-{headers}"""
+{headers}        error-doc:
+          status: 404
+          url: /404.html
+"""
 
 
 class H2o(ReferenceServer):
-    """Static files only (no fallback rules): used for the rows that name a stored file."""
+    """Stored files and the 404 page; no fallback to the root shell, so the
+    fallback row has no h2o figure (h2o answers it with 404)."""
     name = "h2o"
 
     def write_config(self, port, tls_port):
@@ -297,9 +301,11 @@ def main():
         ("h1", f"shell /index.html ({shell_size // 1024} KB)", "/index.html", True),
         ("h1", f"script ({script_size // 1024} KB)", script, True),
         ("h1", "fallback /info/pulse/pairs", "/info/pulse/pairs", False),
-        ("h1", "404 /images/missing.png", "/images/missing.png", False),
+        ("h1", "404 /images/missing.png", "/images/missing.png", True),
         ("h2", f"shell /index.html ({shell_size // 1024} KB)", "/index.html", True),
         ("h2", f"script ({script_size // 1024} KB)", script, True),
+        ("h2", "fallback /info/pulse/pairs", "/info/pulse/pairs", False),
+        ("h2", "404 /images/missing.png", "/images/missing.png", True),
     ]
     servers = [Ours(args.binary, cert, key), Nginx(args.site, cert, key, args.csp)]
     if shutil.which("h2o"):
@@ -335,9 +341,12 @@ def main():
         shutil.rmtree(tmp, ignore_errors=True)
 
     names = [s.name for s in servers]
+    print(f"\nload average {' '.join(f'{x:.2f}' for x in os.getloadavg())} at the end")
     print(f"\nmean of {args.rounds} alternating rounds, {args.seconds} s each; wrk -t2 -c64 (HTTP/1.1 keep-alive), "
           f"h2load -c64 -m10 (HTTP/2 over TLS)\n")
-    head = f"| {'row':38} | " + " | ".join(f"{n + ' req/s':>13} | {n + ' p50/p99 ms':>20}" for n in names) + " | velkor/nginx |"
+    peers = [n for n in names if n != "velkor"]
+    head = (f"| {'row':38} | " + " | ".join(f"{n + ' req/s':>13} | {n + ' p50/p99 ms':>20}" for n in names)
+            + " | " + " | ".join(f"{'velkor/' + n:>12}" for n in peers) + " |")
     print(head)
     print("|" + "-" * (len(head) - 2) + "|")
     for proto, label, _, _ in rows:
@@ -350,8 +359,9 @@ def main():
             mean = [statistics.mean(r[i] for r in runs) for i in range(3)]
             rps[n] = mean[0]
             cells.append(f"{mean[0]:13.0f} | {mean[1]:9.2f} / {mean[2]:8.2f}")
-        ratio = rps["velkor"] / rps["nginx"] if rps.get("nginx") else float("nan")
-        print(f"| {proto + ' ' + label:38} | " + " | ".join(cells) + f" | {ratio:11.2f}x |")
+        ratios = [f"{rps['velkor'] / rps[n]:11.2f}x" if rps.get(n) and rps.get("velkor") else f"{'—':>12}"
+                  for n in peers]
+        print(f"| {proto + ' ' + label:38} | " + " | ".join(cells) + " | " + " | ".join(ratios) + " |")
     print()
     for n in names:
         idle, loaded = memory[n]

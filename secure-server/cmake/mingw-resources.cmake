@@ -3,12 +3,11 @@
 #
 #   velkor_add_windows_resources(<target>)
 #
-# The icon is made at build time from the project's logo (VELKOR_LOGO), so a
-# new logo needs no checked-in binary.
+# The icon is made at build time from the embedded site's logo (or
+# VELKOR_LOGO), so a new logo needs no checked-in binary.
 enable_language(RC)
 
-set(VELKOR_LOGO "${CMAKE_CURRENT_LIST_DIR}/../../web/public/logo.png"
-    CACHE FILEPATH "PNG the application icon is made from")
+set(VELKOR_LOGO "${VELKOR_SITE_DIR}/logo.png" CACHE FILEPATH "PNG the application icon is made from")
 set(VELKOR_EXE_NAME "Velkor.exe")
 
 if(PROJECT_VERSION)

@@ -34,3 +34,9 @@ set(CMAKE_CXX_FLAGS_INIT "${_mingw_defs} -include utility")
 # One self-contained executable: no libstdc++, libgcc or winpthread DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
+
+# Tests of the Windows build run under Wine (ctest uses this emulator).
+find_program(VELKOR_WINE wine)
+if(VELKOR_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${VELKOR_WINE}")
+endif()

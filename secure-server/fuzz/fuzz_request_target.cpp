@@ -1,11 +1,13 @@
 // libFuzzer target over request targets: decoding, cleaning, the hidden-path
 // and allow-list checks and resolution. Asserts that only stored files are
-// ever answered, hidden paths never answer 200, and cleaning is sound.
+// ever answered, hidden paths never answer 200, redirects stay on this
+// origin, and cleaning is sound.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz_site.hpp"
 #include "header_policy.hpp"
 #include "path_policy.hpp"
 #include "request_handler.hpp"
@@ -13,16 +15,6 @@
 using namespace velkor;
 
 namespace {
-
-const PreparedSite& site() {
-  static const PreparedSite* s = [] {
-    std::string error;
-    auto store = SiteStore::fromImage(embeddedSiteImage(), &error);
-    if (!store) std::abort();
-    return new PreparedSite(std::move(*store), contentSecurityPolicy(deploymentCspOrigins()));
-  }();
-  return *s;
-}
 
 // Written independently of hasDisallowedHiddenPath on purpose.
 bool hasHiddenElement(std::string_view path, bool firstMayBeWellKnown) {
@@ -51,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   std::string_view method = kMethods[data[0] % std::size(kMethods)];
   std::string_view target(reinterpret_cast<const char*>(data + 1), size - 1);
-  const PreparedSite& s = site();
+  const PreparedSite& s = fuzzSite();
 
   Answer answer = routeRequest(s, method, target);
   if (answer.file) {
@@ -67,6 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(!hasHiddenElement(clean, true));
     check(clean.find("..") == std::string::npos && clean.find('\0') == std::string::npos);
     check(s.store().isAllowedTopLevel(firstSegment(clean)));
+  }
+
+  // A redirect stays on this origin: a rooted path that no browser can read
+  // as a network-path reference ("//host" or "/\host"), with no byte that
+  // may not stand in a header value.
+  if (answer.status == 307) {
+    const std::string& loc = answer.location;
+    check(!loc.empty() && loc[0] == '/');
+    check(loc.size() == 1 || (loc[1] != '/' && loc[1] != '\\'));
+    for (unsigned char c : loc) check(c > 0x20 && c < 0x7F && c != '\\');
   }
 
   // Cleaning: rooted, no empty, "." or ".." elements, idempotent.

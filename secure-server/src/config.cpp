@@ -16,7 +16,7 @@ size_t leadingSpaceLength(std::string_view s) {
   if (c == 0xC2 && (b(1) == 0x85 || b(1) == 0xA0)) return 2;  // NEL, NBSP
   if (c == 0xE1 && b(1) == 0x9A && b(2) == 0x80) return 3;    // U+1680
   if (c == 0xE2 && b(1) == 0x80 && (b(2) <= 0x8A || b(2) == 0xA8 || b(2) == 0xA9 || b(2) == 0xAF))
-    return 3;  // U+2000..U+200A, U+2028, U+2029, U+202F
+    return 3;                                               // U+2000..U+200A, U+2028, U+2029, U+202F
   if (c == 0xE2 && b(1) == 0x81 && b(2) == 0x9F) return 3;  // U+205F
   if (c == 0xE3 && b(1) == 0x80 && b(2) == 0x80) return 3;  // U+3000
   return 0;
@@ -60,13 +60,15 @@ int parsePort(std::string_view portEnv) {
 std::string statPath(const std::string& path) {
   std::error_code ec;
   auto status = std::filesystem::status(path, ec);
+  // A missing path reads the same whether or not the library reports it as an
+  // error; other failures keep the system's own text.
+  if (ec == std::errc::no_such_file_or_directory || (!ec && !std::filesystem::exists(status)))
+    return "stat " + path + ": no such file or directory";
   if (ec) return "stat " + path + ": " + ec.message();
-  if (!std::filesystem::exists(status)) return "stat " + path + ": no such file or directory";
   return {};
 }
 
-TlsFilesResult tlsFilesFromEnv(std::string_view certEnv, std::string_view keyEnv,
-                               const PathProbe& probe) {
+TlsFilesResult tlsFilesFromEnv(std::string_view certEnv, std::string_view keyEnv, const PathProbe& probe) {
   std::string cert{trimSpace(certEnv)};
   std::string key{trimSpace(keyEnv)};
   TlsFilesResult result;
@@ -87,9 +89,7 @@ TlsFilesResult tlsFilesFromEnv(std::string_view certEnv, std::string_view keyEnv
   return result;
 }
 
-std::string listeningAddress(int port) {
-  return std::string(kListenHost) + ":" + std::to_string(port);
-}
+std::string listeningAddress(int port) { return std::string(kListenHost) + ":" + std::to_string(port); }
 
 std::string siteAddress(bool tls, std::string_view listening) {
   return std::string(tls ? "https" : "http") + "://" + std::string(listening);

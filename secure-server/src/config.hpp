@@ -36,8 +36,7 @@ struct TlsFilesResult {
 
 /// Both TLS variables trimmed: neither set gives plain HTTP; both set and
 /// existing enable TLS; any other combination is a fatal configuration error.
-TlsFilesResult tlsFilesFromEnv(std::string_view certEnv, std::string_view keyEnv,
-                               const PathProbe& probe = statPath);
+TlsFilesResult tlsFilesFromEnv(std::string_view certEnv, std::string_view keyEnv, const PathProbe& probe = statPath);
 
 /// Any non-empty NO_BROWSER text, even "0" or "false", suppresses the browser.
 inline bool browserSuppressed(std::string_view noBrowserEnv) { return !noBrowserEnv.empty(); }

@@ -8,8 +8,7 @@ namespace velkor {
 namespace {
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
            return lower(x) == lower(y);
          });
@@ -73,16 +72,14 @@ std::string_view cacheControlFor(std::string_view storedName) {
   return "public, max-age=3600";
 }
 
-void setCacheHeaders(HeaderList& headers, std::string_view storedName) {
-  setHeader(headers, "Cache-Control", cacheControlFor(storedName));
-}
-
 std::string canonicalHeaderName(std::string_view name) {
   std::string out(name);
   bool upper = true;
   for (char& c : out) {
-    if (upper && c >= 'a' && c <= 'z') c = char(c - 32);
-    else if (!upper && c >= 'A' && c <= 'Z') c = char(c + 32);
+    if (upper && c >= 'a' && c <= 'z')
+      c = char(c - 32);
+    else if (!upper && c >= 'A' && c <= 'Z')
+      c = char(c + 32);
     upper = c == '-';
   }
   return out;

@@ -37,7 +37,6 @@ void setSecurityHeaders(HeaderList& headers, std::string_view csp, bool tls);
 
 /// Cache-Control for a stored file name (no leading slash).
 std::string_view cacheControlFor(std::string_view storedName);
-void setCacheHeaders(HeaderList& headers, std::string_view storedName);
 
 /// "x-dns-prefetch-control" -> "X-Dns-Prefetch-Control".
 std::string canonicalHeaderName(std::string_view name);

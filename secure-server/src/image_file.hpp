@@ -9,7 +9,7 @@
 namespace velkor {
 
 struct ImageFile {
-  int fd = -1;                  ///< the executable, opened read-only
+  int fd = -1;                   ///< the executable, opened read-only
   std::int64_t imageOffset = 0;  ///< file offset of the image's first byte
 
   /// File offset of bytes that lie inside the image.

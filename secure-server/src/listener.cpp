@@ -17,17 +17,16 @@ using asio::ip::tcp;
 // Running out of descriptors or buffers passes; accepting is retried with a
 // growing pause instead of ending the server.
 bool isTemporaryAcceptError(const boost::system::error_code& ec) {
-  return ec == asio::error::no_descriptors || ec == asio::error::no_buffer_space ||
-         ec == asio::error::no_memory || ec == asio::error::connection_aborted ||
-         ec == asio::error::connection_reset || ec == asio::error::try_again ||
-         ec == boost::system::errc::too_many_files_open_in_system ||
-         ec == boost::system::errc::protocol_error;
+  return ec == asio::error::no_descriptors || ec == asio::error::no_buffer_space || ec == asio::error::no_memory ||
+         ec == asio::error::connection_aborted || ec == asio::error::connection_reset || ec == asio::error::try_again ||
+         ec == boost::system::errc::too_many_files_open_in_system || ec == boost::system::errc::protocol_error;
 }
 
 void startTls(tcp::socket socket, asio::ssl::context& tls, const SessionContext& context) {
   boost::system::error_code ignored;
   std::string peer;
-  if (auto ep = socket.remote_endpoint(ignored); !ignored) peer = ep.address().to_string() + ":" + std::to_string(ep.port());
+  if (auto ep = socket.remote_endpoint(ignored); !ignored)
+    peer = ep.address().to_string() + ":" + std::to_string(ep.port());
   auto stream = std::make_shared<TlsStream>(beast::tcp_stream(std::move(socket)), tls);
   // The read-header time-out also bounds the handshake.
   beast::get_lowest_layer(*stream).expires_after(context.timeouts.readHeader);
@@ -37,8 +36,10 @@ void startTls(tcp::socket socket, asio::ssl::context& tls, const SessionContext&
       beast::get_lowest_layer(*stream).close();
       return;
     }
-    if (negotiatedHttp2(stream->native_handle())) runHttp2Session(std::move(*stream), context);
-    else runHttp1Session(std::move(*stream), context);
+    if (negotiatedHttp2(stream->native_handle()))
+      runHttp2Session(std::move(*stream), context);
+    else
+      runHttp1Session(std::move(*stream), context);
   });
 }
 
@@ -46,7 +47,10 @@ void startTls(tcp::socket socket, asio::ssl::context& tls, const SessionContext&
 
 Listener::Listener(tcp::acceptor& acceptor, std::vector<asio::io_context*> workers, asio::ssl::context* tls,
                    const SessionContext& context)
-    : acceptor_(acceptor), workers_(std::move(workers)), tls_(tls), context_(context),
+    : acceptor_(acceptor),
+      workers_(std::move(workers)),
+      tls_(tls),
+      context_(context),
       backoff_(acceptor.get_executor()) {}
 
 void Listener::start() { accept(); }
@@ -81,8 +85,10 @@ void Listener::onAccept(boost::system::error_code ec, tcp::socket socket) {
   socket.set_option(tcp::no_delay(true), ignored);
   auto executor = socket.get_executor();
   asio::post(executor, [socket = std::move(socket), tls = tls_, &context = context_]() mutable {
-    if (tls) startTls(std::move(socket), *tls, context);
-    else runHttp1Session(beast::tcp_stream(std::move(socket)), context);
+    if (tls)
+      startTls(std::move(socket), *tls, context);
+    else
+      runHttp1Session(beast::tcp_stream(std::move(socket)), context);
   });
   accept();
 }

@@ -12,9 +12,11 @@
 #include "prepared_site.hpp"
 #include "server.hpp"
 #include "timeouts.hpp"
+#include "tls_context.hpp"
 
 int main() {
   using namespace velkor;
+  if (!initTlsLibrary()) fatal("server error: the TLS library could not be initialised");
   platform::installShutdownSignals();
 
   int port = parsePort(environmentText("PORT"));

@@ -20,9 +20,9 @@ using namespace std::string_view_literals;
 // An HTML tag: matched case-insensitively after leading white space and
 // followed by a space or ">".
 constexpr std::array kHtmlTags = {
-    "<!DOCTYPE HTML"sv, "<HTML"sv, "<HEAD"sv, "<SCRIPT"sv, "<IFRAME"sv, "<H1"sv,
-    "<DIV"sv,           "<FONT"sv, "<TABLE"sv, "<A"sv,     "<STYLE"sv,  "<TITLE"sv,
-    "<B"sv,             "<BODY"sv, "<BR"sv,   "<P"sv,      "<!--"sv,
+    "<!DOCTYPE HTML"sv, "<HTML"sv, "<HEAD"sv,  "<SCRIPT"sv, "<IFRAME"sv, "<H1"sv,   "<DIV"sv, "<FONT"sv,
+    "<TABLE"sv,         "<A"sv,    "<STYLE"sv, "<TITLE"sv,  "<B"sv,      "<BODY"sv, "<BR"sv,  "<P"sv,
+    "<!--"sv,
 };
 
 bool matchesHtmlTag(std::string_view data, std::string_view tag) {
@@ -69,12 +69,21 @@ const std::array kSignatures = std::to_array<MaskedSignature>({
     {"\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF\xFF\xFF"sv, "RIFF\x00\x00\x00\x00WEBPVP"sv, "image/webp"},
     {"", "\x89PNG\x0D\x0A\x1A\x0A", "image/png"},
     {"", "\xFF\xD8\xFF", "image/jpeg"},
-    {"\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv, "FORM\x00\x00\x00\x00" "AIFF"sv, "audio/aiff"},
+    {"\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv,
+     "FORM\x00\x00\x00\x00"
+     "AIFF"sv,
+     "audio/aiff"},
     {"", "ID3", "audio/mpeg"},
     {"", "OggS\x00"sv, "application/ogg"},
     {"", "MThd\x00\x00\x00\x06"sv, "audio/midi"},
-    {"\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv, "RIFF\x00\x00\x00\x00" "AVI "sv, "video/avi"},
-    {"\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv, "RIFF\x00\x00\x00\x00" "WAVE"sv, "audio/wave"},
+    {"\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv,
+     "RIFF\x00\x00\x00\x00"
+     "AVI "sv,
+     "video/avi"},
+    {"\xFF\xFF\xFF\xFF\x00\x00\x00\x00\xFF\xFF\xFF\xFF"sv,
+     "RIFF\x00\x00\x00\x00"
+     "WAVE"sv,
+     "audio/wave"},
 });
 
 // Signatures checked after the MP4 test.
@@ -82,9 +91,11 @@ const std::array kLateSignatures = std::to_array<MaskedSignature>({
     {"", "\x1A\x45\xDF\xA3", "video/webm"},
     // Embedded OpenType: 34 bytes of anything, then "LP".
     {std::string_view("\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
-                      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xFF", 36),
+                      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xFF",
+                      36),
      std::string_view("\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
-                      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00LP", 36),
+                      "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00LP",
+                      36),
      "application/vnd.ms-fontobject"},
     {"", "\x00\x01\x00\x00"sv, "font/ttf"},
     {"", "OTTO", "font/otf"},
@@ -95,7 +106,10 @@ const std::array kLateSignatures = std::to_array<MaskedSignature>({
     {"", "PK\x03\x04", "application/zip"},
     {"", "Rar!\x1A\x07\x00"sv, "application/x-rar-compressed"},
     {"", "Rar!\x1A\x07\x01\x00"sv, "application/x-rar-compressed"},
-    {"", "\x00" "asm"sv, "application/wasm"},
+    {"",
+     "\x00"
+     "asm"sv,
+     "application/wasm"},
 });
 
 bool matches(std::string_view data, const MaskedSignature& sig) {
@@ -104,8 +118,8 @@ bool matches(std::string_view data, const MaskedSignature& sig) {
 }
 
 uint32_t bigEndian32(std::string_view d) {
-  return uint32_t(uint8_t(d[0])) << 24 | uint32_t(uint8_t(d[1])) << 16 |
-         uint32_t(uint8_t(d[2])) << 8 | uint32_t(uint8_t(d[3]));
+  return uint32_t(uint8_t(d[0])) << 24 | uint32_t(uint8_t(d[1])) << 16 | uint32_t(uint8_t(d[2])) << 8 |
+         uint32_t(uint8_t(d[3]));
 }
 
 // An ISO base media file whose brands include "mp4".
@@ -126,8 +140,7 @@ bool isMp4(std::string_view data) {
 std::string_view sniffContentType(std::string_view data) {
   data = data.substr(0, kSniffLength);
   size_t firstNonWs = 0;
-  while (firstNonWs < data.size() && isWhitespace(static_cast<unsigned char>(data[firstNonWs])))
-    ++firstNonWs;
+  while (firstNonWs < data.size() && isWhitespace(static_cast<unsigned char>(data[firstNonWs]))) ++firstNonWs;
   std::string_view trimmed = data.substr(firstNonWs);
 
   for (std::string_view tag : kHtmlTags)

@@ -75,8 +75,7 @@ bool hasDisallowedHiddenPath(std::string_view path) {
   while (!path.empty() || first) {
     size_t j = path.find('/');
     std::string_view element = path.substr(0, j);
-    if (!element.empty() && element.front() == '.' && !(first && element == ".well-known"))
-      return true;
+    if (!element.empty() && element.front() == '.' && !(first && element == ".well-known")) return true;
     if (j == std::string_view::npos) break;
     path.remove_prefix(j + 1);
     first = false;

@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "path_policy.hpp"
+#include "response_headers.hpp"
 
 namespace velkor {
 namespace {
 
-Answer plainBadRequest() {
-  Answer a;
-  a.status = 400;
-  a.body = "400 Bad Request";
-  a.contentType = "text/plain; charset=utf-8";
-  a.closeConnection = true;
-  return a;
-}
+Answer plainBadRequest() { return plainError(400); }
 
 // serveEmbeddedFile: the stored file with the given status, or a bare 404
 // (security headers only) when it cannot be read.
@@ -28,11 +22,14 @@ Answer serveEmbeddedFile(const PreparedSite& site, std::string_view name, int st
 
 Answer notFound(const PreparedSite& site) { return serveEmbeddedFile(site, "404.html", 404); }
 
+// Browsers read "\" as "/" in http URLs, so "/\evil.example" would leave
+// this origin as "//evil.example"; it goes out escaped like the other bytes
+// that may not stand in a header value.
 std::string escapeLocation(std::string_view url) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : url) {
-    if (c < 0x21 || c >= 0x7F) {
+    if (c < 0x21 || c >= 0x7F || c == '\\') {
       out.push_back('%');
       out.push_back(kHex[c >> 4]);
       out.push_back(kHex[c & 15]);
@@ -47,12 +44,23 @@ std::string escapeHtml(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&#34;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out.push_back(c);
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&#34;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;
@@ -63,16 +71,26 @@ Answer redirect(std::string_view method, std::string location) {
   a.status = 307;
   a.location = escapeLocation(location);
   if (method == "GET" || method == "HEAD") a.contentType = "text/html; charset=utf-8";
-  if (method == "GET") a.body = "<a href=\"" + escapeHtml(a.location) + "\">Temporary Redirect</a>.\n\n";
+  // HEAD carries the GET's length; the connection drops the bytes.
+  if (method == "GET" || method == "HEAD")
+    a.body = "<a href=\"" + escapeHtml(a.location) + "\">Temporary Redirect</a>.\n\n";
   return a;
 }
 
 bool isSchemeChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '-' || c == '.';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
 }
 
 }  // namespace
+
+Answer plainError(int status) {
+  Answer a;
+  a.status = status;
+  a.body = std::to_string(status) + " " + std::string(reasonPhrase(status));
+  a.contentType = "text/plain; charset=utf-8";
+  a.closeConnection = true;
+  return a;
+}
 
 RequestTarget parseRequestTarget(std::string_view method, std::string_view target) {
   RequestTarget t;
@@ -83,9 +101,8 @@ RequestTarget parseRequestTarget(std::string_view method, std::string_view targe
   std::string_view rest = target;
   if (!target.empty() && target.front() == '/') {
     t.form = RequestTarget::Form::Origin;
-  } else if (size_t colon = target.find("://");
-             colon != std::string_view::npos && colon > 0 &&
-             std::all_of(target.begin(), target.begin() + colon, isSchemeChar)) {
+  } else if (size_t colon = target.find("://"); colon != std::string_view::npos && colon > 0 &&
+                                                std::all_of(target.begin(), target.begin() + colon, isSchemeChar)) {
     t.form = RequestTarget::Form::Absolute;
     size_t pathStart = target.find_first_of("/?", colon + 3);
     rest = pathStart == std::string_view::npos ? std::string_view{} : target.substr(pathStart);
@@ -133,6 +150,9 @@ Answer handleRequest(const PreparedSite& site, std::string_view method, std::str
 }
 
 Answer routeRequest(const PreparedSite& site, std::string_view method, std::string_view target) {
+  // CONNECT is refused by the method check whatever its target (HTTP/2 sends
+  // none at all), before any target rule could answer 400.
+  if (method == "CONNECT") return handleRequest(site, method, "");
   RequestTarget t = parseRequestTarget(method, target);
   switch (t.form) {
     case RequestTarget::Form::Asterisk:
@@ -143,8 +163,7 @@ Answer routeRequest(const PreparedSite& site, std::string_view method, std::stri
         a.closeConnection = true;
         return a;
       }
-    case RequestTarget::Form::Authority:
-      return handleRequest(site, method, "");
+    case RequestTarget::Form::Authority:  // only CONNECT, answered above
     case RequestTarget::Form::Invalid:
       return plainBadRequest();
     default:
@@ -152,12 +171,10 @@ Answer routeRequest(const PreparedSite& site, std::string_view method, std::stri
   }
   std::optional<std::string> decoded = percentDecode(t.path);
   if (!decoded) return plainBadRequest();
-  if (method != "CONNECT") {
-    std::string clean = redirectCleanPath(t.path);
-    if (clean != t.path) {
-      if (!t.query.empty()) clean += "?" + std::string(t.query);
-      return redirect(method, std::move(clean));
-    }
+  std::string clean = redirectCleanPath(t.path);
+  if (clean != t.path) {
+    if (!t.query.empty()) clean += "?" + std::string(t.query);
+    return redirect(method, std::move(clean));
   }
   return handleRequest(site, method, *decoded);
 }

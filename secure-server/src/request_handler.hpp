@@ -30,6 +30,10 @@ struct Resolution {
 /// without extension) its folder's index.html, else the root index.html.
 Resolution resolveTarget(const SiteStore& store, std::string_view path);
 
+/// The HTTP layer's own answer to a request it cannot take ("400 Bad
+/// Request" as plain text, no header policy); the connection closes after it.
+Answer plainError(int status);
+
 /// The handler proper: method check, path policy, resolution.
 Answer handleRequest(const PreparedSite& site, std::string_view method, std::string_view decodedPath);
 

@@ -20,8 +20,7 @@ using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
 Server::Server(const PreparedSite& site, Timeouts timeouts, std::optional<ImageFile> imageFile, std::string_view image,
                unsigned workerThreads)
     : context_{site, registry_, timeouts, imageFile, image} {
-  for (unsigned i = 0; i < std::max(1u, workerThreads); ++i)
-    contexts_.push_back(std::make_unique<asio::io_context>(1));
+  for (unsigned i = 0; i < std::max(1u, workerThreads); ++i) contexts_.push_back(std::make_unique<asio::io_context>(1));
 }
 
 Server::~Server() { stopThreads(); }

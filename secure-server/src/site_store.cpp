@@ -16,8 +16,7 @@ constexpr size_t kHeaderSize = 24, kFileRecordSize = 24, kTopLevelRecordSize = 8
 
 uint64_t readLe(std::string_view image, size_t at, size_t width) {
   uint64_t v = 0;
-  for (size_t i = 0; i < width; ++i)
-    v |= uint64_t(static_cast<unsigned char>(image[at + i])) << (8 * i);
+  for (size_t i = 0; i < width; ++i) v |= uint64_t(static_cast<unsigned char>(image[at + i])) << (8 * i);
   return v;
 }
 
@@ -69,8 +68,7 @@ std::optional<SiteStore> SiteStore::fromImage(std::string_view image, std::strin
   for (uint64_t i = 0; i < topCount; ++i) {
     size_t at = kHeaderSize + fileCount * kFileRecordSize + i * kTopLevelRecordSize;
     auto name = slice(image, readLe(image, at, 4), readLe(image, at + 4, 4));
-    if (!name || name->empty() || name->find('/') != std::string_view::npos)
-      return fail("invalid top-level name");
+    if (!name || name->empty() || name->find('/') != std::string_view::npos) return fail("invalid top-level name");
     store.allowedTopLevel_.push_back(*name);
   }
   std::sort(store.allowedTopLevel_.begin(), store.allowedTopLevel_.end());

@@ -36,7 +36,7 @@ class SiteStore {
   std::span<const std::string_view> allowedTopLevel() const { return allowedTopLevel_; }
 
  private:
-  std::vector<SiteFile> files_;                  // sorted by name
+  std::vector<SiteFile> files_;                    // sorted by name
   std::vector<std::string_view> allowedTopLevel_;  // sorted, includes ""
 };
 

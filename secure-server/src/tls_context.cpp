@@ -11,8 +11,8 @@ namespace ssl = boost::asio::ssl;
 // Wire format: length-prefixed protocol ids, in order of preference.
 constexpr unsigned char kAlpnProtocols[] = {2, 'h', '2', 8, 'h', 't', 't', 'p', '/', '1', '.', '1'};
 
-int selectAlpn(SSL*, const unsigned char** out, unsigned char* outLen, const unsigned char* in,
-               unsigned int inLen, void*) {
+int selectAlpn(SSL*, const unsigned char** out, unsigned char* outLen, const unsigned char* in, unsigned int inLen,
+               void*) {
   unsigned char* selected = nullptr;
   if (SSL_select_next_proto(&selected, outLen, kAlpnProtocols, sizeof kAlpnProtocols, in, inLen) !=
       OPENSSL_NPN_NEGOTIATED)
@@ -26,6 +26,17 @@ std::string describe(const std::string& what, const boost::system::error_code& e
 }
 
 }  // namespace
+
+bool initTlsLibrary() {
+#ifdef _WIN32
+  // OpenSSL would otherwise look for openssl.cnf in a default folder (or at
+  // OPENSSL_CONF), which on Windows any user may be able to create, and that
+  // file can change protocol limits or name code to load.
+  return OPENSSL_init_ssl(OPENSSL_INIT_NO_LOAD_CONFIG, nullptr) == 1;
+#else
+  return OPENSSL_init_ssl(0, nullptr) == 1;
+#endif
+}
 
 TlsContextResult makeTlsContext(const std::string& certFile, const std::string& keyFile) {
   TlsContextResult result;

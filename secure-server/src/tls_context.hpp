@@ -8,6 +8,11 @@
 
 namespace velkor {
 
+/// Initialises OpenSSL before any other call into it. On Windows no
+/// configuration file is read: the server takes its settings from the
+/// environment only. False if OpenSSL could not be initialised.
+bool initTlsLibrary();
+
 struct TlsContextResult {
   std::unique_ptr<boost::asio::ssl::context> context;
   std::string error;  ///< set when the files cannot be loaded

@@ -9,7 +9,7 @@
 # Environment:
 #   DEPLOYMENT            settings file under config/deployments/ (production)
 #   VELKOR_WINDOWS_DEPS   cache of the cross-built libraries (see deps.sh)
-#   VELKOR_LOGO           PNG the icon is made from (web/public/logo.png)
+#   VELKOR_LOGO           PNG the icon is made from (the site's logo.png)
 #   JOBS                  parallel compile jobs (2)
 #
 # Output: secure-server/build/windows/Velkor.exe, dist/{velkor,Velkor.exe,SHA256SUMS}
@@ -47,12 +47,9 @@ if [[ "$site" != "$snapshot" ]]; then
   site="$snapshot"
 fi
 
-# An explicit logo wins; else the project's logo; else the site's own copy.
-logo="${VELKOR_LOGO:-}"
-if [[ -z "$logo" ]]; then
-  logo="$root/web/public/logo.png"
-  [[ -f "$logo" ]] || logo="$site/logo.png"
-fi
+# An explicit logo wins; else the embedded site's own logo, the picture the
+# user already knows from the browser tab.
+logo="${VELKOR_LOGO:-$site/logo.png}"
 cmake -S "$server" -B "$out" \
   -DCMAKE_TOOLCHAIN_FILE="$server/cmake/mingw-toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release \
@@ -72,7 +69,7 @@ cmake -S "$server" -B "$out" \
   -DBoost_NO_BOOST_CMAKE=ON \
   -DBoost_INCLUDE_DIR="$deps/boost-include" \
   > "$out/configure.log" 2>&1 || { cat "$out/configure.log" >&2; exit 1; }
-cmake --build "$out" --target velkor -j"$jobs"
+cmake --build "$out" --target velkor content_types_test -j"$jobs"
 
 exe="$out/Velkor.exe"
 [[ -f "$exe" ]] || { echo "windows build: $exe was not produced" >&2; exit 1; }

@@ -1,8 +1,7 @@
-// Which registered content types the Windows build takes from the registry,
-// checked natively: the decision is plain text handling, only reading the
-// registry needs Windows (that part runs in the Wine test).
-//
-//   g++ -std=c++20 -I../src content_types_test.cpp && ./a.out
+// Which registered content types the Windows build takes from the registry.
+// Built with the Windows executable and run by CTest under Wine
+// (`ctest --test-dir secure-server/build/windows -R content_types`); reading
+// the real registry is checked by the Wine test's requests.
 #include <cstdio>
 #include <string>
 

@@ -6,7 +6,7 @@
 # Usage: deps.sh            prints the install prefix as the last stdout line
 #
 # The result is cached outside the checkout, one folder per pair of source
-# versions: $VELKOR_WINDOWS_DEPS/<openssl-version>-<nghttp2-version>/
+# versions: $VELKOR_WINDOWS_DEPS/<openssl-version>-<nghttp2-version>-<recipe>/
 # (default /var/cache/velkor-windows-deps). A folder without its completion
 # stamp is rebuilt. Progress goes to stderr.
 #
@@ -53,6 +53,10 @@ finish() {
   exit 0
 }
 
+# Bumped whenever the way the libraries are configured changes, so a cache
+# built the old way is not reused.
+recipe=r2
+
 # The version of the source package behind an installed binary package, so
 # the cache can be found without asking the archive.
 installed_source_version() {
@@ -61,8 +65,8 @@ installed_source_version() {
 
 want_ssl="$(installed_source_version libssl-dev)"
 want_h2="$(installed_source_version libnghttp2-dev)"
-if [[ -n "$want_ssl" && -n "$want_h2" ]] && is_complete "$cache_root/$want_ssl-$want_h2"; then
-  finish "$cache_root/$want_ssl-$want_h2"
+if [[ -n "$want_ssl" && -n "$want_h2" ]] && is_complete "$cache_root/$want_ssl-$want_h2-$recipe"; then
+  finish "$cache_root/$want_ssl-$want_h2-$recipe"
 fi
 
 # --- private apt configuration -------------------------------------------
@@ -122,7 +126,7 @@ apt_opts=(
 log "reading the source index ($(wc -l < "$apt_dir/sources.list") entries)"
 if ! apt-get -q "${apt_opts[@]}" update >&2; then
   # Without the archive, any finished build in the cache beats no build.
-  newest="$(ls -1dt "$cache_root"/*/ 2>/dev/null | while read -r d; do
+  newest="$(ls -1dt "$cache_root"/*-"$recipe"/ 2>/dev/null | while read -r d; do
     is_complete "${d%/}" && { echo "${d%/}"; break; }; done || true)"
   [[ -n "$newest" ]] || die "apt-get update with the private source list failed and the cache is empty"
   log "archive not reachable, using the cached build"
@@ -148,7 +152,7 @@ mapfile -t h2_versions < <(candidate_versions nghttp2 "$want_h2")
 # expensive part.
 for sv in "${ssl_versions[@]}"; do
   for hv in "${h2_versions[@]}"; do
-    is_complete "$cache_root/$sv-$hv" && finish "$cache_root/$sv-$hv"
+    is_complete "$cache_root/$sv-$hv-$recipe" && finish "$cache_root/$sv-$hv-$recipe"
   done
 done
 
@@ -174,7 +178,7 @@ fetch_source() {
 }
 ssl_ver="$(fetch_source openssl "${ssl_versions[@]}")" || die "apt-get source openssl failed"
 h2_ver="$(fetch_source nghttp2 "${h2_versions[@]}")" || die "apt-get source nghttp2 failed"
-prefix="$cache_root/$ssl_ver-$h2_ver"
+prefix="$cache_root/$ssl_ver-$h2_ver-$recipe"
 staging="$cache_root/.staging"
 rm -rf "$staging" "$prefix"
 trap 'rm -rf "$work" "$staging"' EXIT
@@ -185,14 +189,23 @@ ssl_src="$(find "$work/openssl" -mindepth 1 -maxdepth 1 -type d -name 'openssl-*
 h2_src="$(find "$work/nghttp2" -mindepth 1 -maxdepth 1 -type d -name 'nghttp2-*' | head -1)"
 [[ -d "$ssl_src" && -d "$h2_src" ]] || die "unpacked sources not found in $work"
 
+# The executable takes its settings from the environment only, so the library
+# must never read a configuration file or load code from a folder. Left to
+# itself it bakes the build machine's prefix in as its default folders, and on
+# Windows such a path without a drive letter resolves on the current drive,
+# where any user may create it. No loadable engines or modules at all, no
+# automatic configuration load, and default folders whose names contain
+# characters no Windows file name may hold ('<', '>'), so nothing can ever
+# be found there.
+no_dir='<no-folder>'
 # (set -e does not apply inside a subshell tested with ||, hence the &&.)
 start=$SECONDS
 (
   cd "$ssl_src" &&
   ./Configure mingw64 --cross-compile-prefix="$triplet-" \
-    no-shared no-tests no-module no-legacy \
+    no-shared no-tests no-module no-legacy no-engine no-dso no-autoload-config \
     --prefix="$staging" --libdir=lib &&
-  make -j"$jobs" build_libs &&
+  make -j"$jobs" OPENSSLDIR="$no_dir" ENGINESDIR="$no_dir" MODULESDIR="$no_dir" build_libs &&
   make install_dev
 ) > "$work/openssl.log" 2>&1 || { tail -30 "$work/openssl.log" >&2; die "OpenSSL build failed"; }
 log "OpenSSL built in $((SECONDS - start)) s"

@@ -49,13 +49,6 @@ mkdir -p "$scratch/bin"
 cp "$root/dist/Velkor.exe" "$exe"
 [[ -f "$root/dist/velkor" ]] && cp "$root/dist/velkor" "$linux_exe"
 
-section "registered content types (native)"
-if g++ -std=c++20 -Wall -Wextra -I"$server/src" "$here/content_types_test.cpp" -o "$scratch/content_types_test" \
-   && "$scratch/content_types_test"; then
-  pass "registry entries taken, normalised or refused"
-else
-  fail "registry entries taken, normalised or refused"
-fi
 export WINEPREFIX="$scratch/wineprefix" WINEARCH=win64 WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
 
@@ -89,6 +82,13 @@ for entry in '.ico=image/x-icon' '.html=text/html' '.js=text/plain'; do
 done
 wine reg delete 'HKCR\.json' /f > /dev/null 2>&1
 wineserver -w
+
+section "registered content types (CTest under Wine)"
+if ctest --test-dir "$server/build/windows" -R '^content_types$' --output-on-failure > "$scratch/ctest.log" 2>&1; then
+  pass "registry entries taken, normalised or refused"
+else
+  fail "registry entries taken, normalised or refused" "$(tail -20 "$scratch/ctest.log")"
+fi
 
 probe="$scratch/version-probe.exe"
 x86_64-w64-mingw32-gcc-posix -municode -O2 -static "$here/version-probe.c" -lversion -lshell32 -o "$probe"
@@ -265,9 +265,28 @@ if [[ -n "$linux_base" ]]; then
       expect "HTTP/2 GET $path same as Linux" "$(fetch "$tls_base" GET "$path" --http2)" \
         "$(fetch "https://127.0.0.1:$linux_tls_port" GET "$path" --http2)"
     done
+  else
+    fail "Linux TLS server to compare HTTP/2 with" "$(cat "$scratch/linux-tls.log")"
   fi
   kill -INT "$linux_tls_pid" "$linux_pid" 2>/dev/null
 fi
+
+# The executable reads no OpenSSL configuration: a file that caps TLS at 1.2,
+# named by OPENSSL_CONF, must change nothing.
+printf 'openssl_conf = conf\n[conf]\nssl_conf = ssl\n[ssl]\nsystem_default = caps\n[caps]\nMaxProtocol = TLSv1.2\n' \
+  > "$scratch/cap-tls12.cnf"
+capped_port="$(free_port)"
+run_server capped "$exe" PORT="$capped_port" NO_BROWSER=1 OPENSSL_CONF="$(windows_path "$scratch/cap-tls12.cnf")" \
+  TLS_CERT_FILE="$(windows_path "$scratch/cert.pem")" TLS_KEY_FILE="$(windows_path "$scratch/key.pem")"
+capped_pid=$server_pid
+if wait_for_line capped "Welcome to the velkor Server" 120; then
+  expect "OPENSSL_CONF capping TLS at 1.2 is not read: TLS 1.3 negotiated" \
+    "$(curl -sS -k --tlsv1.3 --max-time 60 -o /dev/null -w '%{http_code}' "https://127.0.0.1:$capped_port/" 2>&1)" "200"
+else
+  fail "TLS start-up with OPENSSL_CONF set" "$(cat "$scratch/capped.log")"
+fi
+kill -INT "$capped_pid"
+wait_exit "$capped_pid" 60
 
 # --- shutdown on Ctrl+C ----------------------------------------------------
 section "Ctrl+C"

@@ -10,6 +10,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 import weakref
 
 VELKOR_BIN = os.environ["VELKOR_BIN"]
@@ -19,6 +20,8 @@ ALLOWED_TOP_LEVEL = os.environ["VELKOR_ALLOWED_TOP_LEVEL"]
 DEPLOYMENT_FILE = os.environ["VELKOR_DEPLOYMENT_FILE"]
 
 LOG_PREFIX = r"\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} "
+# What AddressSanitizer, LeakSanitizer and UBSan print; any of it fails a test.
+SANITIZER_REPORT = re.compile(r"runtime error|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|SUMMARY: \w+Sanitizer")
 
 
 def free_port():
@@ -52,7 +55,11 @@ def make_certificate(folder):
 
 
 class Server:
-    """One server process; stderr lines are collected as they arrive."""
+    """One server process; stderr lines are collected as they arrive. Every
+    server started is remembered until finish_all() has checked how it
+    ended."""
+
+    started = []
 
     def __init__(self, binary=None, env=None, port=None, wait=True):
         self.port = port or free_port()
@@ -68,7 +75,9 @@ class Server:
         self.lines = []
         self._eof = False
         self._cond = threading.Condition()
-        threading.Thread(target=self._collect, daemon=True).start()
+        self._reader = threading.Thread(target=self._collect, daemon=True)
+        self._reader.start()
+        Server.started.append(self)
         if wait:
             self.wait_for_line("Welcome to the velkor Server")
 
@@ -92,8 +101,46 @@ class Server:
 
     def wait_exit(self, timeout=10):
         rc = self.proc.wait(timeout)
-        time.sleep(0.05)
+        self._reader.join(10)  # every line of the error output is in
+        if not self._reader.is_alive():
+            self.proc.stderr.close()
         return rc
+
+    def sanitizer_reports(self):
+        with self._cond:
+            return [line for line in self.lines if SANITIZER_REPORT.search(line)]
+
+    def close(self, timeout=20):
+        """Stops with SIGINT, so that a sanitizer build runs its leak check,
+        and asserts a clean exit with no sanitizer report."""
+        rc = self.stop(signal.SIGINT, timeout)
+        if rc != 0 or self.sanitizer_reports():
+            raise AssertionError(f"server ended with status {rc}; error output: {self.lines}")
+
+    @classmethod
+    def finish_all(cls):
+        """Stops every server still running with SIGINT; returns what went
+        wrong with any server since the last call (a crash, an unclean exit,
+        a sanitizer report), whichever way it ended."""
+        problems = []
+        for server in cls.started:
+            if server.proc.poll() is None:
+                try:
+                    rc = server.stop(signal.SIGINT, 20)
+                except subprocess.TimeoutExpired:
+                    server.kill()
+                    problems.append(f"port {server.port}: did not exit after SIGINT")
+                    continue
+                if rc != 0:
+                    problems.append(f"port {server.port}: exit status {rc} after SIGINT")
+            else:
+                server.wait_exit()
+                if server.proc.returncode < 0:
+                    problems.append(f"port {server.port}: killed by signal {-server.proc.returncode}")
+            if reports := server.sanitizer_reports():
+                problems.append(f"port {server.port}: {reports} in {server.lines}")
+        cls.started = []
+        return problems
 
     def stop(self, sig=signal.SIGTERM, timeout=10):
         if self.proc.poll() is None:
@@ -104,6 +151,17 @@ class Server:
         if self.proc.poll() is None:
             self.proc.kill()
             self.proc.wait()
+
+
+class ServerTestCase(unittest.TestCase):
+    """After every class: each server it started has ended cleanly, without
+    a sanitizer report in its error output."""
+
+    @classmethod
+    def tearDownClass(cls):
+        problems = Server.finish_all()
+        if problems:
+            raise AssertionError("\n".join(problems))
 
 
 def connect(port, tls=False, alpn=None, timeout=10):
@@ -144,6 +202,12 @@ def read_response(sock, method="GET"):
     resp = http.client.HTTPResponse(reader, method=method)
     resp.begin()
     return resp, resp.read()
+
+
+def read_to_end(sock, timeout=10):
+    """Whatever the peer still sends until it closes (after read_response)."""
+    sock.settimeout(timeout)
+    return _readers.setdefault(sock, _SharedReader(sock)).read()
 
 
 def raw_head(port, request):

@@ -12,9 +12,9 @@ import tempfile
 import time
 import unittest
 
-from harness import (ALLOWED_TOP_LEVEL, LOG_PREFIX, SITE_DIR, VELKOR_TEST_BIN, Server, connect, curl,
+from harness import (ALLOWED_TOP_LEVEL, LOG_PREFIX, SITE_DIR, VELKOR_TEST_BIN, Server, ServerTestCase, connect, curl,
                      expected_csp, fake_launcher_dir, free_port, log_lines_match, make_certificate, raw_head,
-                     read_response, seconds_until_closed, site_bytes, zombie_children)
+                     read_response, read_to_end, seconds_until_closed, site_bytes, zombie_children)
 
 SECURITY = {
     "X-Content-Type-Options": "nosniff",
@@ -48,19 +48,20 @@ ROUTES = [
     ("get", "/", 405, None, False, None),
     ("GET", "/swap/../add", 307, None, False, "/add"),
     ("GET", "//swap?inputCurrency=ETH", 307, None, False, "/swap?inputCurrency=ETH"),
+    ("GET", "//\\evil.example", 307, None, False, "/%5Cevil.example"),  # browsers read "\\" as "/"
     ("OPTIONS", "*", 200, None, False, None),
     ("GET", "*", 400, None, False, None),
 ]
 
 
-class PlainHttp(unittest.TestCase):
+class PlainHttp(ServerTestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server()
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.kill()
+        super().tearDownClass()
 
     def request(self, method, target, headers=None):
         conn = http.client.HTTPConnection("127.0.0.1", self.server.port, timeout=10)
@@ -79,7 +80,8 @@ class PlainHttp(unittest.TestCase):
             with self.subTest(method=method, target=target):
                 resp, body = self.request(method, target)
                 self.assertEqual(resp.status, status)
-                self.assertEqual(body, site_bytes(stored) if stored else body if location else b"")
+                note = f'<a href="{location}">Temporary Redirect</a>.\n\n'.encode() if method == "GET" else b""
+                self.assertEqual(body, site_bytes(stored) if stored else note if location else b"")
                 self.assertEqual(resp.getheader("X-Frame-Options") is not None, security)
                 self.assertEqual(resp.getheader("Location"), location)
                 self.assertIsNone(resp.getheader("Strict-Transport-Security"))
@@ -123,7 +125,7 @@ class PlainHttp(unittest.TestCase):
                 self.assertIn(f"\r\nContent-Type: {ctype}\r\n", out)
 
     def test_head_has_the_get_status_and_headers_without_body(self):
-        for target in ("/index.html", "/nothing.js", "/fonts/orbitron.woff2"):
+        for target in ("/index.html", "/nothing.js", "/fonts/orbitron.woff2", "//swap"):
             with self.subTest(target=target):
                 get, body = self.request("GET", target)
                 head, head_body = self.request("HEAD", target)
@@ -179,6 +181,25 @@ class PlainHttp(unittest.TestCase):
                 self.assertEqual((resp.status, resp.getheader("Connection")), (405, "close"))
                 self.assertLess(seconds_until_closed(s, 2), 2)
 
+    def test_framing_and_host_faults_are_answered_and_nothing_after_them_is_read(self):
+        smuggled = b"GET /smuggled-path HTTP/1.1\r\nHost: x\r\n\r\n"
+        cases = [
+            (b"POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip\r\n\r\n", 400),
+            (b"GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501),
+            (b"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400),
+            (b"POST / HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400),
+            (b"GET / HTTP/1.1\r\n\r\n", 400),
+            (b"GET / HTTP/1.1\r\nHost: x\r\nHost: x\r\n\r\n", 400),
+            (b"GET / HTTP/1.1\r\nHost: bad host/\r\n\r\n", 400),
+        ]
+        for request, status in cases:
+            with self.subTest(request=request), connect(self.server.port) as s:
+                s.sendall(request + smuggled)
+                resp, body = read_response(s)
+                self.assertEqual((resp.status, resp.getheader("Connection")), (status, "close"))
+                self.assertEqual(body, {400: b"400 Bad Request", 501: b"501 Not Implemented"}[status])
+                self.assertEqual(read_to_end(s), b"")  # the smuggled request is never answered
+
     def test_allow_list_file_lists_the_tree_top_level(self):
         with open(ALLOWED_TOP_LEVEL, encoding="utf-8") as f:
             listed = f.read().split("\n")[:-1]
@@ -189,7 +210,7 @@ class PlainHttp(unittest.TestCase):
         self.assertEqual(self.request("GET", "/topstats/no-such-page")[0].status, 404)
 
 
-class Tls(unittest.TestCase):
+class Tls(ServerTestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp(prefix="velkor-tls-")
@@ -199,8 +220,8 @@ class Tls(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.server.kill()
         shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
 
     def curl_head(self, *args):
         out = curl("-k", "-D", "-", "-o", os.path.join(self.folder, "body"), *args)
@@ -256,6 +277,19 @@ def frame(kind, flags=0, stream=0, payload=b""):
     return struct.pack(">I", len(payload))[1:] + bytes([kind, flags]) + struct.pack(">I", stream) + payload
 
 
+def read_until_closed(sock, limit):
+    """Reads until the server closes; returns (seconds it took, bytes read).
+    A time-out at `limit` is an error: the server never closed."""
+    start, received = time.monotonic(), b""
+    sock.settimeout(limit)
+    try:
+        while chunk := sock.recv(65536):
+            received += chunk
+    except (ConnectionResetError, ssl.SSLError):
+        pass
+    return time.monotonic() - start, received
+
+
 def frame_types(received):
     """The types of the HTTP/2 frames in a server's decrypted byte stream."""
     kinds, at = [], 0
@@ -265,36 +299,40 @@ def frame_types(received):
     return kinds
 
 
-class TimeOuts(unittest.TestCase):
+class TimeOuts(ServerTestCase):
     """The 30-s idle and 5-s header limits are shortened through the
-    test-only binary; one check runs the shipped binary's real 5 s."""
+    test-only binary; one check runs the shipped binary's real 5 s. Lower
+    bounds are measured from after the client's last step, which the
+    server's timer never follows; upper bounds only need to tell the limit
+    that applies from the next longer one (or from never), so a loaded
+    sanitizer build keeps seconds of margin."""
 
     def test_slow_header_is_cut_at_five_seconds(self):
         server = Server()
         try:
             with connect(server.port) as s:
                 s.sendall(b"GET / HTTP/1.1\r\nHost: x\r\n")
-                took = seconds_until_closed(s, 9)
+                took = seconds_until_closed(s, 25)
             self.assertGreater(took, 4.5)
-            self.assertLess(took, 7)
+            self.assertLess(took, 20)  # not the 30-s idle limit, and not never
         finally:
-            server.kill()
+            server.close()
 
     def test_idle_keep_alive_closes_and_active_use_does_not(self):
-        server = Server(VELKOR_TEST_BIN, env={"VELKOR_TEST_IDLE_MS": "1000", "VELKOR_TEST_READ_HEADER_MS": "400"})
+        server = Server(VELKOR_TEST_BIN, env={"VELKOR_TEST_IDLE_MS": "3000", "VELKOR_TEST_READ_HEADER_MS": "400"})
         try:
             with connect(server.port) as s:
                 for _ in range(3):  # each request within the idle time keeps it open
                     s.sendall(b"GET /robots.txt HTTP/1.1\r\nHost: x\r\n\r\n")
                     self.assertEqual(read_response(s)[0].status, 200)
                     time.sleep(0.6)
-                took = seconds_until_closed(s, 5)
-            self.assertGreater(took, 0.2)
-            self.assertLess(took, 1.5)
+                took = seconds_until_closed(s, 20)
+            self.assertGreater(took, 1.5)  # the idle limit, not the 0.4-s header one
+            self.assertLess(took, 15)
             with connect(server.port) as s:  # a new connection that sends nothing: header limit
-                self.assertLess(seconds_until_closed(s, 5), 1.5)
+                self.assertLess(seconds_until_closed(s, 5), 2.5)
         finally:
-            server.kill()
+            server.close()
 
     def test_slow_reader_is_never_cut_off(self):
         server = Server(VELKOR_TEST_BIN, env={"VELKOR_TEST_IDLE_MS": "200", "VELKOR_TEST_READ_HEADER_MS": "200"})
@@ -316,58 +354,77 @@ class TimeOuts(unittest.TestCase):
             self.assertGreater(time.monotonic() - start, 0.4)  # far longer than both limits
             self.assertTrue(data.endswith(site_bytes(name)))
         finally:
-            server.kill()
+            server.close()
+
+    def tls_server(self, idle_ms):
+        """The test-only server over TLS with the given idle limit. The header
+        limit also bounds the handshake: 3 s, so a loaded sanitizer build
+        still completes one."""
+        folder = tempfile.mkdtemp(prefix="velkor-tls-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        cert, key = make_certificate(folder)
+        return Server(VELKOR_TEST_BIN, env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key,
+                                            "VELKOR_TEST_IDLE_MS": idle_ms, "VELKOR_TEST_READ_HEADER_MS": "3000"})
 
     def test_tls_handshake_and_idle_http2_are_bounded(self):
-        folder = tempfile.mkdtemp(prefix="velkor-tls-")
-        cert, key = make_certificate(folder)
-        server = Server(VELKOR_TEST_BIN, env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key,
-                                              "VELKOR_TEST_IDLE_MS": "800", "VELKOR_TEST_READ_HEADER_MS": "400"})
+        server = self.tls_server("800")
         try:
             with socket.create_connection(("127.0.0.1", server.port)) as s:  # never starts the handshake
-                self.assertLess(seconds_until_closed(s, 5), 1.5)
+                self.assertLess(seconds_until_closed(s, 15), 10)
             server.wait_for_line("TLS handshake error from 127.0.0.1:")
             with connect(server.port, tls=True, alpn=["h2"]) as s:
                 self.assertEqual(s.selected_alpn_protocol(), "h2")
                 s.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + frame(4))
-                start, received = time.monotonic(), b""
-                s.settimeout(5)
-                try:
-                    while chunk := s.recv(65536):
-                        received += chunk
-                except (ConnectionResetError, ssl.SSLError):
-                    pass
-                took = time.monotonic() - start
+                took, received = read_until_closed(s, 15)
             self.assertGreater(took, 0.5)
-            self.assertLess(took, 2.5)
+            self.assertLess(took, 10)
             self.assertIn(GOAWAY, frame_types(received))  # GOAWAY before the close
         finally:
-            server.kill()
-            shutil.rmtree(folder, ignore_errors=True)
+            server.close()
+
+    def test_http2_head_that_never_ends_is_cut_at_the_header_limit(self):
+        server = self.tls_server("60000")  # only the header limit can end this connection in time
+        try:
+            # Literal fields without indexing (RFC 7541 §6.2.2), no END_HEADERS, and no CONTINUATION.
+            block = b"".join(b"\x00" + bytes([len(n)]) + n + bytes([len(v)]) + v
+                             for n, v in ((b":method", b"GET"), (b":scheme", b"https"), (b":path", b"/")))
+            with connect(server.port, tls=True, alpn=["h2"]) as s:
+                s.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + frame(4) + frame(1, 0x1, 1, block))
+                took, received = read_until_closed(s, 30)
+            self.assertGreater(took, 2.5)
+            self.assertLess(took, 20)
+            self.assertIn(GOAWAY, frame_types(received))
+        finally:
+            server.close()
 
 
-class Shutdown(unittest.TestCase):
+class Shutdown(ServerTestCase):
+    """Exit is timed against a long grace period, so that an exit that waits
+    for a connection is far outside the bound a loaded machine can meet."""
+
+    LONG_GRACE = {"VELKOR_TEST_SHUTDOWN_GRACE_MS": "30000"}
+
     def test_idle_keep_alive_connection_does_not_delay_exit(self):
-        server = Server()
+        server = Server(VELKOR_TEST_BIN, env=self.LONG_GRACE)
         with connect(server.port) as s:
             s.sendall(b"GET / HTTP/1.1\r\nHost: x\r\n\r\n")
             read_response(s)
             start = time.monotonic()
-            self.assertEqual(server.stop(signal.SIGINT), 0)
-            self.assertLess(time.monotonic() - start, 1.5)
+            self.assertEqual(server.stop(signal.SIGINT, 40), 0)
+            self.assertLess(time.monotonic() - start, 15)
             self.assertLess(seconds_until_closed(s, 2), 2)
 
     def test_idle_http2_connection_gets_goaway_and_does_not_delay_exit(self):
         folder = tempfile.mkdtemp(prefix="velkor-tls-")
         cert, key = make_certificate(folder)
-        server = Server(env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key})
+        server = Server(VELKOR_TEST_BIN, env={"TLS_CERT_FILE": cert, "TLS_KEY_FILE": key, **self.LONG_GRACE})
         try:
             with connect(server.port, tls=True, alpn=["h2"]) as s:
                 s.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + frame(4))
                 time.sleep(0.2)
                 start = time.monotonic()
-                self.assertEqual(server.stop(signal.SIGINT), 0)
-                self.assertLess(time.monotonic() - start, 1.5)
+                self.assertEqual(server.stop(signal.SIGINT, 40), 0)
+                self.assertLess(time.monotonic() - start, 15)
                 received = b""
                 s.settimeout(2)
                 try:
@@ -377,7 +434,7 @@ class Shutdown(unittest.TestCase):
                     pass
                 self.assertIn(GOAWAY, frame_types(received))
         finally:
-            server.kill()
+            server.close()
             shutil.rmtree(folder, ignore_errors=True)
 
     def test_busy_connection_is_ended_at_the_deadline_and_repeat_signals_are_ignored(self):
@@ -390,10 +447,10 @@ class Shutdown(unittest.TestCase):
             server.proc.send_signal(signal.SIGTERM)
             time.sleep(0.1)
             server.proc.send_signal(signal.SIGINT)
-            self.assertEqual(server.wait_exit(5), 0)
+            self.assertEqual(server.wait_exit(25), 0)
             took = time.monotonic() - start
         self.assertGreater(took, 0.8)
-        self.assertLess(took, 2.5)
+        self.assertLess(took, 15)  # the 1-s deadline, not the 20-s header limit
 
     def test_listener_closes_at_once(self):
         server = Server(VELKOR_TEST_BIN, env={"VELKOR_TEST_READ_HEADER_MS": "20000"})
@@ -407,7 +464,7 @@ class Shutdown(unittest.TestCase):
             server.wait_exit(10)
 
 
-class StartUpFailures(unittest.TestCase):
+class StartUpFailures(ServerTestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="velkor-start-")
         self.marker = os.path.join(self.folder, "browser-started")
@@ -437,16 +494,17 @@ class StartUpFailures(unittest.TestCase):
         cases = [
             ({"TLS_CERT_FILE": existing}, "both TLS_CERT_FILE and TLS_KEY_FILE must be set"),
             ({"TLS_KEY_FILE": existing, "TLS_CERT_FILE": "   "}, "both TLS_CERT_FILE and TLS_KEY_FILE must be set"),
-            ({"TLS_CERT_FILE": "/no/cert.pem", "TLS_KEY_FILE": existing}, "invalid TLS_CERT_FILE: stat /no/cert.pem: "),
-            ({"TLS_CERT_FILE": existing, "TLS_KEY_FILE": "/no/key.pem"}, "invalid TLS_KEY_FILE: stat /no/key.pem: "),
+            ({"TLS_CERT_FILE": "/no/cert.pem", "TLS_KEY_FILE": existing},
+             "invalid TLS_CERT_FILE: stat /no/cert.pem: no such file or directory"),
+            ({"TLS_CERT_FILE": existing, "TLS_KEY_FILE": "/no/key.pem"},
+             "invalid TLS_KEY_FILE: stat /no/key.pem: no such file or directory"),
         ]
         for env, message in cases:
             with self.subTest(env=env):
                 rc, lines = self.run_failing(env)
                 self.assertEqual(rc, 1)
                 self.assertEqual(len(lines), 1, lines)
-                self.assertTrue(lines[0].startswith(lines[0][:20]) and message in lines[0], lines)
-                self.assertRegex(lines[0], "^" + LOG_PREFIX)
+                self.assertRegex(lines[0], "^" + LOG_PREFIX + re.escape(message) + "$")
 
     def test_unloadable_certificate_is_a_server_error_after_start_up(self):
         garbage = os.path.join(self.folder, "garbage.pem")
@@ -467,10 +525,10 @@ class StartUpFailures(unittest.TestCase):
         try:
             self.assertIn(f"server running at http://127.0.0.1:{port}", server.lines[0])
         finally:
-            server.kill()
+            server.close()
 
 
-class Browser(unittest.TestCase):
+class Browser(ServerTestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="velkor-browser-")
         self.marker = os.path.join(self.folder, "browser-started")
@@ -491,14 +549,14 @@ class Browser(unittest.TestCase):
             time.sleep(0.3)
             self.assertEqual(zombie_children(server.proc.pid), [])
         finally:
-            server.kill()
+            server.close()
 
     def test_any_no_browser_text_suppresses_it(self):
         path = fake_launcher_dir(self.marker) + ":" + os.environ["PATH"]
         for value in ("false", "0", " "):
             server = Server(env={"NO_BROWSER": value, "PATH": path})
             time.sleep(0.3)
-            server.kill()
+            server.close()
             self.assertFalse(os.path.exists(self.marker), value)
 
     def test_launch_failure_is_logged_and_serving_goes_on(self):
@@ -509,7 +567,7 @@ class Browser(unittest.TestCase):
             self.assertRegex(server.lines[2], "^" + LOG_PREFIX + "open browser failed: .+")
             self.assertEqual(curl(f"http://127.0.0.1:{server.port}/robots.txt").stdout, site_bytes("robots.txt"))
         finally:
-            server.kill()
+            server.close()
 
 
 if __name__ == "__main__":

@@ -9,15 +9,23 @@ namespace {
 
 TEST(ParsePort, AcceptsTrimmedSignedDecimalsInRange) {
   const std::pair<const char*, int> cases[] = {
-      {"8080", 8080},   {" 8080 ", 8080},  {"\t8080\n", 8080}, {"+8080", 8080},
-      {"1", 1},         {"65535", 65535},  {"08080", 8080},    {"\xC2\xA0" "8080\xE3\x80\x80", 8080},
+      {"8080", 8080},
+      {" 8080 ", 8080},
+      {"\t8080\n", 8080},
+      {"+8080", 8080},
+      {"1", 1},
+      {"65535", 65535},
+      {"08080", 8080},
+      {"\xC2\xA0"
+       "8080\xE3\x80\x80",
+       8080},
   };
   for (auto [text, want] : cases) EXPECT_EQ(parsePort(text), want) << '"' << text << '"';
 }
 
 TEST(ParsePort, FallsBackTo3000Silently) {
-  const char* cases[] = {"", "   ", "0", "65536", "-1", "-0", "80a", "+", "8 080", "0x50", "1e3",
-                         "99999999999999999999999", "８０８０"};
+  const char* cases[] = {
+      "", "   ", "0", "65536", "-1", "-0", "80a", "+", "8 080", "0x50", "1e3", "99999999999999999999999", "８０８０"};
   for (const char* text : cases) EXPECT_EQ(parsePort(text), kDefaultPort) << '"' << text << '"';
 }
 

@@ -73,9 +73,14 @@ TEST(SetSecurityHeaders, EightHeadersInOrderAndHstsOnlyOverTls) {
     HeaderList h;
     setSecurityHeaders(h, "CSP", tls);
     ASSERT_EQ(h.size(), tls ? 9u : 8u);
-    const char* names[] = {"X-Content-Type-Options", "X-Frame-Options", "Referrer-Policy",
-                           "Permissions-Policy", "X-DNS-Prefetch-Control", "Content-Security-Policy",
-                           "Cross-Origin-Opener-Policy", "Cross-Origin-Resource-Policy"};
+    const char* names[] = {"X-Content-Type-Options",
+                           "X-Frame-Options",
+                           "Referrer-Policy",
+                           "Permissions-Policy",
+                           "X-DNS-Prefetch-Control",
+                           "Content-Security-Policy",
+                           "Cross-Origin-Opener-Policy",
+                           "Cross-Origin-Resource-Policy"};
     for (size_t i = 0; i < 8; ++i) EXPECT_EQ(h[i].name, names[i]);
     EXPECT_EQ(h[5].value, "CSP");
     if (tls) {

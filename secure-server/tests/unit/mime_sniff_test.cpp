@@ -26,8 +26,13 @@ TEST(SniffContentType, Signatures) {
       {"%PDF-1.7", "application/pdf"},
       {"\xEF\xBB\xBFhello", "text/plain; charset=utf-8"},
       {"\xFE\xFFhi", "text/plain; charset=utf-16be"},
-      {"\x00\x00\x00\x18" "ftypmp42\x00\x00\x00\x00" "isommp42"s, "video/mp4"},
-      {"\x00" "asm\x01\x00\x00\x00"s, "application/wasm"},
+      {"\x00\x00\x00\x18"
+       "ftypmp42\x00\x00\x00\x00"
+       "isommp42"s,
+       "video/mp4"},
+      {"\x00"
+       "asm\x01\x00\x00\x00"s,
+       "application/wasm"},
       {"PK\x03\x04", "application/zip"},
       {"plain \x01 binary", "application/octet-stream"},
       {"", "text/plain; charset=utf-8"},

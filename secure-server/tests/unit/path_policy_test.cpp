@@ -7,18 +7,23 @@ namespace {
 
 TEST(CleanPath, LexicalRules) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/", "/"},           {"//", "/"},          {"/a//b", "/a/b"},     {"/a/./b", "/a/b"},
-      {"/a/b/..", "/a"},    {"/a/../../b", "/b"}, {"/../..", "/"},       {"/..a/b", "/..a/b"},
-      {"/a/b/", "/a/b"},    {"/./", "/"},         {"/a..b", "/a..b"},    {"/.../x", "/.../x"},
-      {"/a/b/../../..", "/"},
+      {"/", "/"},           {"//", "/"},          {"/a//b", "/a/b"},      {"/a/./b", "/a/b"}, {"/a/b/..", "/a"},
+      {"/a/../../b", "/b"}, {"/../..", "/"},      {"/..a/b", "/..a/b"},   {"/a/b/", "/a/b"},  {"/./", "/"},
+      {"/a..b", "/a..b"},   {"/.../x", "/.../x"}, {"/a/b/../../..", "/"},
   };
   for (auto [in, want] : cases) EXPECT_EQ(cleanPath(in), want) << in;
 }
 
 TEST(RedirectCleanPath, KeepsTrailingSlashAndRootsEmpty) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "/"},         {"/add/", "/add/"},      {"/add/./", "/add/"}, {"//add", "/add"},
-      {"/swap/../add", "/add"}, {"/a/..", "/"},   {"/%2e%2e/add", "/%2e%2e/add"}, {"add", "/add"},
+      {"", "/"},
+      {"/add/", "/add/"},
+      {"/add/./", "/add/"},
+      {"//add", "/add"},
+      {"/swap/../add", "/add"},
+      {"/a/..", "/"},
+      {"/%2e%2e/add", "/%2e%2e/add"},
+      {"add", "/add"},
   };
   for (auto [in, want] : cases) EXPECT_EQ(redirectCleanPath(in), want) << in;
 }
@@ -31,9 +36,15 @@ TEST(PercentDecode, DecodesAndRejectsMalformedEscapes) {
 
 TEST(HasDisallowedHiddenPath, OnlyTheFirstWellKnownPasses) {
   const std::pair<const char*, bool> cases[] = {
-      {"/", false},           {"/.well-known/walletconnect.txt", false}, {"/.well-known", false},
-      {"/.env", true},        {"/images/.cache", true},                  {"/info/.well-known", true},
-      {"/.Well-known/x", true}, {"/.git/config", true},                  {"/a.b/c", false},
+      {"/", false},
+      {"/.well-known/walletconnect.txt", false},
+      {"/.well-known", false},
+      {"/.env", true},
+      {"/images/.cache", true},
+      {"/info/.well-known", true},
+      {"/.Well-known/x", true},
+      {"/.git/config", true},
+      {"/a.b/c", false},
       {"/.well-known/.x", true},
   };
   for (auto [path, want] : cases) EXPECT_EQ(hasDisallowedHiddenPath(path), want) << path;

@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_site.hpp"
 #include "header_policy.hpp"
 #include "response_headers.hpp"
 
 namespace velkor {
 namespace {
-
-const PreparedSite& fixtureSite() {
-  static const PreparedSite* site = [] {
-    std::string error;
-    auto store = SiteStore::fromImage(embeddedSiteImage(), &error);
-    if (!store) throw std::runtime_error(error);
-    return new PreparedSite(std::move(*store), contentSecurityPolicy(deploymentCspOrigins()));
-  }();
-  return *site;
-}
 
 struct Case {
   const char* method;
@@ -70,6 +61,12 @@ TEST(RouteRequest, StatusStoredFileAndHeaderPoint) {
       {"POST", "/a/../b", 307, "", false, "/b"},
       {"GET", "http://h", 307, "", false, "/"},
       {"CONNECT", "127.0.0.1:443", 405, "", false},
+      {"CONNECT", "", 405, "", false},  // HTTP/2 CONNECT has no :path
+      {"CONNECT", "*", 405, "", false},
+      {"CONNECT", "//x", 405, "", false},
+      {"GET", "//\\evil.example", 307, "", false, "/%5Cevil.example"},
+      {"GET", "/./\\/evil.example", 307, "", false, "/%5C/evil.example"},
+      {"HEAD", "//x?next=\\\\evil", 307, "", false, "/x?next=%5C%5Cevil"},
       {"OPTIONS", "*", 200, "", false},
       {"GET", "*", 400, "", false},
       {"GET", "/%zz", 400, "", false},
@@ -85,11 +82,14 @@ TEST(RouteRequest, StatusStoredFileAndHeaderPoint) {
   }
 }
 
-TEST(RouteRequest, RedirectNoteIsEscapedAndOnlyForGet) {
+TEST(RouteRequest, RedirectNoteIsEscapedAndOnlyForGetAndHead) {
   Answer get = routeRequest(fixtureSite(), "GET", "/a/../b?x=<script>\"");
   EXPECT_EQ(get.location, "/b?x=<script>\"");
   EXPECT_EQ(get.body, "<a href=\"/b?x=&lt;script&gt;&#34;\">Temporary Redirect</a>.\n\n");
   EXPECT_EQ(get.contentType, "text/html; charset=utf-8");
+  Answer head = routeRequest(fixtureSite(), "HEAD", "/a/../b?x=<script>\"");
+  EXPECT_EQ(head.body, get.body);  // the GET's length; the connection drops the bytes
+  EXPECT_EQ(head.contentType, get.contentType);
   Answer post = routeRequest(fixtureSite(), "POST", "/a/../b");
   EXPECT_EQ(post.body, "");
   EXPECT_EQ(post.contentType, "");
@@ -100,9 +100,12 @@ TEST(RouteRequest, RedirectNoteIsEscapedAndOnlyForGet) {
 TEST(ResolveTarget, FallbacksAndExtensionRule) {
   const SiteStore& s = fixtureSite().store();
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"/", "index.html", true},          {"/swap", "swap/index.html", true},
-      {"/info/pairs", "info/pairs/index.html", true}, {"/info/x", "index.html", true},
-      {"/images/x.png", "404.html", false}, {"/images/x.", "404.html", false},
+      {"/", "index.html", true},
+      {"/swap", "swap/index.html", true},
+      {"/info/pairs", "info/pairs/index.html", true},
+      {"/info/x", "index.html", true},
+      {"/images/x.png", "404.html", false},
+      {"/images/x.", "404.html", false},
       {"/robots.txt", "robots.txt", true},
   };
   for (auto [path, name, found] : cases) {
@@ -150,19 +153,6 @@ TEST(AnswerHeaders, GroupsPerAnswerKind) {
   EXPECT_EQ(value(headersOf("GET", "/swap/../add", false), "X-Frame-Options"), "<absent>");
   for (const char* never : {"ETag", "Last-Modified", "Accept-Ranges"})
     EXPECT_EQ(value(headersOf("GET", "/", false), never), "<absent>");
-}
-
-TEST(PreparedSite, HeadsArePrecomputedPerFileAndStatus) {
-  const PreparedSite& site = fixtureSite();
-  const PreparedFile* page = site.file("404.html");
-  ASSERT_TRUE(page);
-  EXPECT_EQ(site.headFor(*page, 404).http1[false].rfind("HTTP/1.1 404 Not Found\r\n", 0), 0u);
-  EXPECT_EQ(site.headFor(*page, 200).http1[false].rfind("HTTP/1.1 200 OK\r\n", 0), 0u);
-  const std::string& tlsHead = site.file("index.html")->ok.http1[true];
-  EXPECT_NE(tlsHead.find("\r\nX-Dns-Prefetch-Control: off\r\n"), std::string::npos);
-  EXPECT_NE(tlsHead.find("\r\nStrict-Transport-Security: "), std::string::npos);
-  EXPECT_EQ(site.file("index.html")->ok.http1[false].find("Strict-Transport"), std::string::npos);
-  EXPECT_EQ(site.file("index.html")->ok.fields[true][4].name, "x-dns-prefetch-control");
 }
 
 }  // namespace

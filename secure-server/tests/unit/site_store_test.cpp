@@ -21,10 +21,18 @@ const SiteStore& fixtureStore() {
 TEST(SiteStore, FilesExistDirectoriesAndOtherCasesDoNot) {
   const SiteStore& s = fixtureStore();
   const std::pair<const char*, bool> cases[] = {
-      {"index.html", true},  {"add/index.html", true}, {".well-known/walletconnect.txt", true},
-      {"add", false},        {"add/", false},          {"info/pairs", false},
-      {"Index.html", false}, {"/index.html", false},   {"./index.html", false},
-      {"", false},           {".", false},             {"add//index.html", false},
+      {"index.html", true},
+      {"add/index.html", true},
+      {".well-known/walletconnect.txt", true},
+      {"add", false},
+      {"add/", false},
+      {"info/pairs", false},
+      {"Index.html", false},
+      {"/index.html", false},
+      {"./index.html", false},
+      {"", false},
+      {".", false},
+      {"add//index.html", false},
   };
   for (auto [name, want] : cases) EXPECT_EQ(s.embeddedFileExists(name), want) << name;
   EXPECT_EQ(s.readSiteFile("word"), nullptr);
@@ -69,8 +77,8 @@ TEST(SiteStore, RejectsMalformedImages) {
 
 TEST(IsValidStorePath, Rules) {
   const std::pair<const char*, bool> cases[] = {
-      {"a", true},    {"a/b", true},  {".", true},     {"a\\b:c", true}, {"", false},
-      {"/a", false},  {"a/", false},  {"a//b", false}, {"a/./b", false}, {"../a", false},
+      {"a", true},   {"a/b", true}, {".", true},     {"a\\b:c", true}, {"", false},
+      {"/a", false}, {"a/", false}, {"a//b", false}, {"a/./b", false}, {"../a", false},
   };
   for (auto [name, want] : cases) EXPECT_EQ(isValidStorePath(name), want) << name;
 }
