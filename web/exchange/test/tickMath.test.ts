@@ -66,10 +66,12 @@ describe('TickMath', () => {
     expect(TickMath.getTickAtSqrtRatio(Q96 - 1n)).toBe(-1)
   })
 
-  it('round-trips every tick, and the ratio just below a tick belongs to the tick before', () => {
+  it('round-trips every tick, and the ratio just below a tick belongs to the tick before', async () => {
     let mismatches = 0
     let previousRatio = 0n
     for (let tick = MIN_TICK; tick < MAX_TICK; tick++) {
+      // the sweep takes tens of seconds on a busy machine: let the test runner's messages through now and then
+      if ((tick & 0xffff) === 0) await new Promise((resolve) => setImmediate(resolve))
       const ratio = TickMath.getSqrtRatioAtTick(tick)
       if (TickMath.getTickAtSqrtRatio(ratio) !== tick || ratio <= previousRatio) mismatches++
       previousRatio = ratio

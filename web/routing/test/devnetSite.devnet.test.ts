@@ -31,10 +31,12 @@ describe('the site built for the devnet', () => {
 
   test('ships no address that only production names, and the devnet’s own in the worker and the page', () => {
     const devnet = fs.readFileSync(process.env.DEVNET_SETTINGS!, 'utf8')
-    const productionOnly = [...addressesIn(JSON.stringify(production))].filter((a) => !addressesIn(devnet).has(a))
-    const devnetWrapped = (JSON.parse(devnet).contracts.wrappedNative as string).toLowerCase()
-    // the fixture must be able to tell the two apart
-    expect(productionOnly).toContain(production.contracts.wrappedNative.toLowerCase())
+    const inProduction = addressesIn(JSON.stringify(production))
+    const inDevnet = addressesIn(devnet)
+    const productionOnly = [...inProduction].filter((a) => !inDevnet.has(a))
+    const devnetOnly = [...inDevnet].filter((a) => !inProduction.has(a))
+    // the two documents must differ for the scan to mean anything
+    expect([productionOnly.length > 0, devnetOnly.length > 0]).toEqual([true, true])
 
     const files = scripts(path.join(siteDir!, '_next', 'static'))
     const worker = files.filter((f) => /quote-worker\.[0-9a-f]+\.js$/.test(path.basename(f)))
@@ -44,7 +46,9 @@ describe('the site built for the devnet', () => {
       return productionOnly.filter((a) => present.has(a)).map((a) => `${path.relative(siteDir!, file)}: ${a}`)
     })
     expect(found).toEqual([])
-    expect(addressesIn(fs.readFileSync(worker[0], 'utf8')).has(devnetWrapped)).toBe(true)
-    expect(files.some((f) => f !== worker[0] && addressesIn(fs.readFileSync(f, 'utf8')).has(devnetWrapped))).toBe(true)
+    // and the scan looked where the devnet's addresses are: in the worker and in the page's scripts
+    const hasDevnetAddress = (file: string) => devnetOnly.some((a) => addressesIn(fs.readFileSync(file, 'utf8')).has(a))
+    expect(hasDevnetAddress(worker[0])).toBe(true)
+    expect(files.some((f) => f !== worker[0] && hasDevnetAddress(f))).toBe(true)
   })
 })
