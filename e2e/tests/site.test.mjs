@@ -287,7 +287,7 @@ describe('menu controls', () => {
       await page.click('#connect-wallet-button')
       await page.click('[role=dialog] >> button:has-text("Injected")')
       await page.click('text=0x...1f07')
-      await page.waitForSelector('[role=dialog] >> text=Your Wallet')
+      await page.waitForSelector('[role=dialog] >> text=Welcome!')
       await page.click('[aria-label="Close the dialog"]')
       const before = await page.evaluate(() => history.length)
       await page.evaluate(() => window.__emitWallet('chainChanged', '0x171'))
