@@ -44,6 +44,16 @@ function multicall(calls: Hex[], value: bigint): MethodParameters {
   return { calldata: encodeFunctionData({ abi: POSITION_MANAGER_ABI, functionName: 'multicall', args: [calls] }), value }
 }
 
+/**
+ * The position the manager actually creates from a position's desired amounts: it recomputes the
+ * liquidity from them without full precision, which can take a little less than the amounts desired.
+ * Its mint amounts are what the deposit moves, to the raw unit.
+ */
+export function positionAsMinted(position: Position): Position {
+  const { pool, tickLower, tickUpper } = position
+  return Position.fromAmounts({ pool, tickLower, tickUpper, ...position.mintAmounts, useFullPrecision: false })
+}
+
 /** One multicall that mints (creating the pool first if asked) or grows a position, paying native through the call's value. */
 export function addCallParameters(position: Position, options: AddOptions): MethodParameters {
   if (position.liquidity <= 0n) throw new Error('ZERO_LIQUIDITY')
