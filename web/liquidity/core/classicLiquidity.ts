@@ -118,14 +118,22 @@ export interface ClassicCall {
 
 type Address = `0x${string}`
 
+/** The token side and the native side when one of the two is native. */
+function nativeSplit(amountA: CurrencyAmount<Currency>, amountB: CurrencyAmount<Currency>) {
+  if (!amountA.currency.isNative && !amountB.currency.isNative) return undefined
+  const [token, native] = amountA.currency.isNative ? [amountB, amountA] : [amountA, amountB]
+  return { token, native }
+}
+
 const minimum = (amount: CurrencyAmount<Currency>, bps: number) => calculateSlippageAmount(amount, bps)[0]
 const tokenAddress = (currency: Currency) => currency.wrapped.address as Address
 
 /** `addLiquidityETH` with the native side as value when one side is native, else `addLiquidity`. */
 export function classicAddCallParameters(amountA: CurrencyAmount<Currency>, amountB: CurrencyAmount<Currency>, options: { slippageBps: number; recipient: Address; deadline: bigint }): ClassicCall {
   const { slippageBps: bps, recipient, deadline } = options
-  if (amountA.currency.isNative || amountB.currency.isNative) {
-    const [token, native] = amountA.currency.isNative ? [amountB, amountA] : [amountA, amountB]
+  const split = nativeSplit(amountA, amountB)
+  if (split) {
+    const { token, native } = split
     const calldata = encodeFunctionData({
       abi: CLASSIC_ROUTER_ABI,
       functionName: 'addLiquidityETH',
@@ -156,8 +164,9 @@ export function classicRemoveCallParameters(
   options: { slippageBps: number; recipient: Address; deadline: bigint },
 ): ClassicCall {
   const { slippageBps: bps, recipient, deadline } = options
-  if (amountA.currency.isNative || amountB.currency.isNative) {
-    const [token, native] = amountA.currency.isNative ? [amountB, amountA] : [amountA, amountB]
+  const split = nativeSplit(amountA, amountB)
+  if (split) {
+    const { token, native } = split
     const calldata = encodeFunctionData({
       abi: CLASSIC_ROUTER_ABI,
       functionName: 'removeLiquidityETH',

@@ -10,4 +10,4 @@ export function poolAtTick(tick: number, fee = FeeAmount.MEDIUM, a = TOKEN_A, b 
   return new Pool(a, b, fee, TickMath.getSqrtRatioAtTick(tick), 10n ** 20n, tick, [])
 }
 
-export const whole = (currency: Currency, units: bigint) => CurrencyAmount.fromRawAmount(currency, units * 10n ** 18n)
+export const whole = <T extends Currency>(currency: T, units: bigint) => CurrencyAmount.fromRawAmount(currency, units * 10n ** 18n)
