@@ -1,4 +1,4 @@
-import { decodeFunctionResult, type Abi } from 'viem'
+import { decodeFunctionResult, isAddress, type Abi } from 'viem'
 
 // A search sends thousands of quote calls that differ only in their amount:
 // the twenty fractions of one route share the path (and flags). Encoding each
@@ -70,3 +70,67 @@ function readQuoteAnswer(data: string): { raw: bigint; ticks: number[] } | undef
   return { raw: BigInt(`0x${wordAt(data, 0)}`), ticks }
 }
 
+
+const word = (value: bigint | number) => value.toString(16).padStart(WORD, '0')
+const FALSE_WORD = word(0)
+const TRUE_WORD = word(1)
+
+/** Hex bytes right-padded to whole words, with their length word in front. */
+function bytesTail(hex: string): string {
+  const body = hex.slice(2)
+  const padded = body.length % WORD === 0 ? body : body.padEnd(body.length + WORD - (body.length % WORD), '0')
+  return word(body.length / 2) + padded
+}
+
+/**
+ * Calldata of `multicall((address target, uint256 gasLimit, bytes callData)[])`
+ * of the gas-limited multicall contract for the given function selector;
+ * undefined when a call is out of the plain shape (the general coder then
+ * encodes, or reports, it).
+ */
+export function encodeGasLimitedCalls(selector: `0x${string}`, calls: { target: string; gasLimit: bigint; callData: string }[]): `0x${string}` | undefined {
+  const heads: string[] = []
+  const tails: string[] = []
+  let offset = calls.length * 32
+  for (const { target, gasLimit, callData } of calls) {
+    if (!isAddress(target) || gasLimit < 0n || gasLimit > MAX_UINT256 || callData.length % 2 !== 0 || !/^0x[0-9a-fA-F]*$/.test(callData)) return undefined
+    const tail = `${target.slice(2).toLowerCase().padStart(WORD, '0')}${word(gasLimit)}${word(96)}${bytesTail(callData)}`
+    heads.push(word(offset))
+    tails.push(tail)
+    offset += tail.length / 2
+  }
+  return `${selector}${word(32)}${word(calls.length)}${heads.join('')}${tails.join('')}` as `0x${string}`
+}
+
+/**
+ * Reads `(uint256 blockNumber, (bool success, uint256 gasUsed, bytes returnData)[])`;
+ * undefined when the answer is laid out otherwise than the plain encoder
+ * does (the general decoder then decides).
+ */
+export function decodeGasLimitedResults(data: string): { blockNumber: bigint; results: { success: boolean; gasUsed: bigint; returnData: `0x${string}` }[] } | undefined {
+  const words = (data.length - 2) / WORD
+  if (!Number.isInteger(words) || words < 3 || !/^0x[0-9a-fA-F]*$/.test(data)) return undefined
+  if (Number.parseInt(wordAt(data, 1), 16) !== 64) return undefined
+  const count = Number.parseInt(wordAt(data, 2), 16)
+  if (!(count <= words)) return undefined
+  const base = 3 // first word after the array's length
+  let expected = count * 32 // each element follows the previous one directly
+  const results: { success: boolean; gasUsed: bigint; returnData: `0x${string}` }[] = []
+  for (let i = 0; i < count; i++) {
+    const offset = Number.parseInt(wordAt(data, base + i), 16)
+    if (offset !== expected) return undefined
+    const at = base + offset / 32
+    if (at + 4 > words) return undefined
+    const flag = wordAt(data, at)
+    if (flag !== FALSE_WORD && flag !== TRUE_WORD) return undefined
+    if (Number.parseInt(wordAt(data, at + 2), 16) !== 96) return undefined
+    const length = Number.parseInt(wordAt(data, at + 3), 16)
+    const padded = Math.ceil(length / 32)
+    if (at + 4 + padded > words) return undefined
+    const start = 2 + (at + 4) * WORD
+    results.push({ success: flag === TRUE_WORD, gasUsed: BigInt(`0x${wordAt(data, at + 1)}`), returnData: `0x${data.slice(start, start + length * 2)}` })
+    expected += (4 + padded) * 32
+  }
+  if (base + expected / 32 !== words) return undefined
+  return { blockNumber: BigInt(`0x${wordAt(data, 0)}`), results }
+}
