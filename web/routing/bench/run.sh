@@ -5,3 +5,4 @@ set -euo pipefail
 web_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$web_dir"
 npx vite-node routing/bench/searchBenchmark.ts
+npx vite-node routing/bench/workerSearchCpu.ts

@@ -1,11 +1,12 @@
 import retry from 'async-retry'
 import createDebug from 'debug'
-import { decodeFunctionResult, encodeFunctionData, parseAbi } from 'viem'
+import { encodeFunctionData, parseAbi } from 'viem'
 import { RouteType, TradeType, isV3Pool } from '../../exchange'
 import { QUOTER_SETTINGS, type QuoterSettings } from '../config/constants'
 import type { GasModel, RouteWithQuote, RouteWithoutQuote } from '../types'
 import { BlockConflictError, ProviderGasError, SuccessRateError, classifyProviderError } from './errors'
 import { encodeMixedRouteToPath, mixedRouteFlags } from './mixedRoutePath'
+import { callTemplate, decodeQuoteAnswer, fillTemplate, type CallTemplate } from './quoteCallCodec'
 import { withGasAdjustedQuote } from './quoteRoute'
 
 const log = createDebug('routing:onchainQuoter')
@@ -51,9 +52,8 @@ export function chunkEvenly<T>(items: T[], max: number): T[][] {
   return chunks
 }
 
-function encodeQuoteCall(route: RouteWithoutQuote, tradeType: TradeType, config: OnChainQuoterConfig, gasLimit: bigint): GasLimitedCall {
+function encodeQuoteCall(route: RouteWithoutQuote, tradeType: TradeType, config: OnChainQuoterConfig, gasLimit: bigint, amount = route.amount.quotient): GasLimitedCall {
   const exactOut = tradeType === TradeType.EXACT_OUTPUT
-  const amount = route.amount.quotient
   const path = encodeMixedRouteToPath(route, exactOut)
   if (route.type === RouteType.MIXED) {
     const callData = encodeFunctionData({
@@ -67,12 +67,29 @@ function encodeQuoteCall(route: RouteWithoutQuote, tradeType: TradeType, config:
   return { target: config.v3Quoter, gasLimit, callData }
 }
 
+/**
+ * Encodes the quote calls of many candidates, each route's path once: the
+ * fractions of a route share its pools and path arrays and differ only in
+ * the amount word.
+ */
+function createQuoteCallEncoder(tradeType: TradeType, config: OnChainQuoterConfig, gasLimit: bigint) {
+  const templates = new Map<RouteWithoutQuote['pools'], { path: RouteWithoutQuote['path']; target: `0x${string}`; template: CallTemplate }>()
+  return (route: RouteWithoutQuote): GasLimitedCall => {
+    let entry = templates.get(route.pools)
+    if (!entry || entry.path !== route.path) {
+      const { target, callData } = encodeQuoteCall(route, tradeType, config, gasLimit, 0n)
+      entry = { path: route.path, target, template: callTemplate(callData, route.type === RouteType.MIXED ? 2 : 1) }
+      templates.set(route.pools, entry)
+    }
+    const callData = fillTemplate(entry.template, route.amount.quotient)
+    return callData ? { target: entry.target, gasLimit, callData } : encodeQuoteCall(route, tradeType, config, gasLimit)
+  }
+}
+
 function decodeQuote(route: RouteWithoutQuote, tradeType: TradeType, data: `0x${string}`): { raw: bigint; ticks: number[] } {
-  const [raw, , ticks] =
-    route.type === RouteType.MIXED
-      ? decodeFunctionResult({ abi: MIXED_ROUTE_QUOTER_ABI, functionName: 'quoteExactInput', data })
-      : decodeFunctionResult({ abi: V3_QUOTER_ABI, functionName: tradeType === TradeType.EXACT_OUTPUT ? 'quoteExactOutput' : 'quoteExactInput', data })
-  return { raw, ticks: ticks.map(Number) }
+  return route.type === RouteType.MIXED
+    ? decodeQuoteAnswer(MIXED_ROUTE_QUOTER_ABI, 'quoteExactInput', data)
+    : decodeQuoteAnswer(V3_QUOTER_ABI, tradeType === TradeType.EXACT_OUTPUT ? 'quoteExactOutput' : 'quoteExactInput', data)
 }
 
 /** Routes the chain must quote: any concentrated route, and mixed routes through at least one concentrated pool. */
@@ -91,7 +108,7 @@ export function createOnChainQuoter(config: OnChainQuoterConfig) {
   const timeouts = config.retryTimeouts ?? { min: 25, max: 250 }
 
   async function quoteOnce(routes: RouteWithoutQuote[], tradeType: TradeType, blockNumber: bigint | undefined, chunkSize: number, gasLimit: number) {
-    const calls = routes.map((route) => encodeQuoteCall(route, tradeType, config, BigInt(gasLimit)))
+    const calls = routes.map(createQuoteCallEncoder(tradeType, config, BigInt(gasLimit)))
     const indexChunks = chunkEvenly(
       calls.map((_, i) => i),
       chunkSize,

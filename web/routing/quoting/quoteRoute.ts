@@ -14,5 +14,6 @@ export function withGasAdjustedQuote(
   const { gasEstimate, gasCostInToken, gasCostInUSD } = gasModel.estimateGasCost(route, { initializedTickCrossedList })
   const cost = gasCostInToken.currency === quoteCurrency ? gasCostInToken : CurrencyAmount.fromRawAmount(quoteCurrency, gasCostInToken.quotient)
   const quoteAdjustedForGas = tradeType === TradeType.EXACT_INPUT ? quote.subtract(cost) : quote.add(cost)
-  return { ...route, quote, quoteAdjustedForGas, gasEstimate, gasCostInToken: cost, gasCostInUSD }
+  const { type, path, pools, input, output, amount, percent } = route
+  return { type, path, pools, input, output, amount, percent, quote, quoteAdjustedForGas, gasEstimate, gasCostInToken: cost, gasCostInUSD }
 }

@@ -16,17 +16,44 @@ interface Candidate {
   route: RouteWithQuote
   /** Gas-adjusted quote in raw units, signed so that higher is always better. */
   score: bigint
-  pools: string[]
+  /** The route's pools as small numbers, one per distinct pool address. */
+  pools: number[]
 }
 
 interface QueueEntry {
   picked: Candidate[]
+  /** Sum of the picked scores. */
+  score: bigint
   remainingPercent: number
   percentIndex: number
 }
 
-function firstCandidateWithoutUsedPools(candidates: Candidate[], used: Set<string>): Candidate | undefined {
-  return candidates.find((c) => c.pools.every((pool) => !used.has(pool)))
+/** Numbers the pools by address; the fractions of one route share its pools array, so each array is looked at once. */
+function createPoolNumbering() {
+  const byAddress = new Map<string, number>()
+  const byRoute = new Map<RouteWithQuote['pools'], number[]>()
+  const numbersOf = (pools: RouteWithQuote['pools']): number[] => {
+    let numbers = byRoute.get(pools)
+    if (!numbers) {
+      numbers = pools.map((pool) => {
+        const address = getPoolAddress(pool)
+        let n = byAddress.get(address)
+        if (n === undefined) byAddress.set(address, (n = byAddress.size))
+        return n
+      })
+      byRoute.set(pools, numbers)
+    }
+    return numbers
+  }
+  return { numbersOf, count: () => byAddress.size }
+}
+
+function firstCandidateWithoutUsedPools(candidates: Candidate[], used: Uint8Array): Candidate | undefined {
+  outer: for (const candidate of candidates) {
+    for (const pool of candidate.pools) if (used[pool]) continue outer
+    return candidate
+  }
+  return undefined
 }
 
 /**
@@ -42,15 +69,17 @@ export function getBestSwapRoute(
 ): RouteWithQuote[] | null {
   // exact output wants the lowest input: negate so that higher is better for both
   const sign = tradeType === TradeType.EXACT_INPUT ? 1n : -1n
+  const numbering = createPoolNumbering()
   const byPercent = new Map<number, Candidate[]>()
   for (const route of routesWithQuote) {
-    const candidate = { route, score: sign * route.quoteAdjustedForGas.quotient, pools: route.pools.map(getPoolAddress) }
+    const candidate = { route, score: sign * route.quoteAdjustedForGas.quotient, pools: numbering.numbersOf(route.pools) }
     const list = byPercent.get(route.percent)
     if (list) list.push(candidate)
     else byPercent.set(route.percent, [candidate])
   }
   for (const list of byPercent.values()) list.sort((a, b) => (a.score === b.score ? 0 : a.score > b.score ? -1 : 1))
   const percents = [...byPercent.keys()].sort((a, b) => b - a)
+  const candidatesAt = percents.map((percent) => byPercent.get(percent)!)
 
   let best: Candidate[] | null = null
   let bestScore = 0n
@@ -62,11 +91,13 @@ export function getBestSwapRoute(
 
   const queue = new Queue<QueueEntry>()
   percents.forEach((percent, percentIndex) => {
-    const [first, second] = byPercent.get(percent)!
-    queue.enqueue({ picked: [first], remainingPercent: 100 - percent, percentIndex })
-    if (second) queue.enqueue({ picked: [second], remainingPercent: 100 - percent, percentIndex })
+    const [first, second] = candidatesAt[percentIndex]
+    queue.enqueue({ picked: [first], score: first.score, remainingPercent: 100 - percent, percentIndex })
+    if (second) queue.enqueue({ picked: [second], score: second.score, remainingPercent: 100 - percent, percentIndex })
   })
 
+  // pools of the entry being extended; marked and cleared per entry instead of a set per entry
+  const used = new Uint8Array(numbering.count())
   let splits = 1
   while (queue.size > 0) {
     splits += 1
@@ -75,25 +106,25 @@ export function getBestSwapRoute(
     let layer = queue.size
     while (layer-- > 0) {
       const entry = queue.dequeue()!
-      const used = new Set(entry.picked.flatMap((c) => c.pools))
+      for (const c of entry.picked) for (const pool of c.pools) used[pool] = 1
       for (let i = entry.percentIndex; i < percents.length; i++) {
         const percent = percents[i]
         if (percent > entry.remainingPercent) continue
-        const next = firstCandidateWithoutUsedPools(byPercent.get(percent)!, used)
+        const next = firstCandidateWithoutUsedPools(candidatesAt[i], used)
         if (!next) continue
-        const picked = [...entry.picked, next]
         const remainingPercent = entry.remainingPercent - percent
+        const score = entry.score + next.score
         if (remainingPercent === 0) {
-          if (picked.length < minSplits) continue
-          const score = picked.reduce((sum, c) => sum + c.score, 0n)
+          if (entry.picked.length + 1 < minSplits) continue
           if (!best || score > bestScore) {
-            best = picked
+            best = [...entry.picked, next]
             bestScore = score
           }
         } else {
-          queue.enqueue({ picked, remainingPercent, percentIndex: i })
+          queue.enqueue({ picked: [...entry.picked, next], score, remainingPercent, percentIndex: i })
         }
       }
+      for (const c of entry.picked) for (const pool of c.pools) used[pool] = 0
     }
   }
   return best ? best.map((c) => c.route) : null

@@ -25,8 +25,9 @@ export async function getRoutesWithValidQuote({
 }: RoutesWithValidQuoteParams): Promise<RouteWithQuote[]> {
   const [percents, amounts] = getAmountDistribution(amount, distributionPercent)
   const candidates: RouteWithoutQuote[] = []
-  for (const route of baseRoutes) {
-    for (let i = 0; i < percents.length; i++) candidates.push({ ...route, amount: amounts[i], percent: percents[i] })
+  for (const { type, path, pools, input, output } of baseRoutes) {
+    // a literal of fixed shape: thousands of object spreads cost more than the quoting of local routes
+    for (let i = 0; i < percents.length; i++) candidates.push({ type, path, pools, input, output, amount: amounts[i], percent: percents[i] })
   }
   const quote = tradeType === TradeType.EXACT_INPUT ? quoteProvider.getRouteWithQuotesExactIn : quoteProvider.getRouteWithQuotesExactOut
   return quote.call(quoteProvider, candidates, { blockNumber, gasModel })

@@ -46,3 +46,38 @@ describe('local quoting', () => {
     expect(quoted).toHaveLength(1)
   })
 })
+
+describe('one batch of candidates quotes like each candidate alone', () => {
+  // the same pair object crossed in both directions and at shared amounts, the case a per-pair memory could get wrong
+  const ab = v2(TA, TB, 2000n * E18, 700n * E18)
+  const ca = v2(TC, TA, 900n * E18, 4000n * E18)
+  const candidate = (pools: ReturnType<typeof v2>[], from: typeof TA, to: typeof TA, raw: bigint): RouteWithoutQuote => ({
+    ...buildBaseRoute(pools, from, to),
+    amount: CurrencyAmount.fromRawAmount(from, raw),
+    percent: 10,
+  })
+  const batch = [
+    candidate([ab], TA, TB, 5n * E18),
+    candidate([ab], TB, TA, 5n * E18),
+    candidate([ca, ab], TC, TB, 5n * E18),
+    candidate([ab, ca], TB, TC, 5n * E18),
+    candidate([ab], TA, TB, 5n * E18),
+    candidate([ab], TA, TB, 800n * E18),
+    candidate([ab], TB, TA, 800n * E18),
+  ]
+
+  test.each([TradeType.EXACT_INPUT, TradeType.EXACT_OUTPUT])('trade type %s', async (tradeType) => {
+    const alone = await Promise.all(
+      batch.map((route) =>
+        quoteRouteLocally(route, tradeType).then(
+          (q) => q.raw,
+          () => 'fails',
+        ),
+      ),
+    )
+    expect(new Set(alone).size).toBeGreaterThan(4)
+    const quoted = await quoteLocally(batch, tradeType, freeGas)
+    const together = batch.map((route) => quoted.find((q) => q.pools === route.pools && q.input === route.input && q.amount === route.amount)?.quote.quotient ?? 'fails')
+    expect(together).toEqual(alone)
+  })
+})
