@@ -20,6 +20,7 @@ suites=(
   web/earn/scripts/test.sh
   web/info/scripts/test.sh
   web/swap/scripts/test.sh
+  web/liquidity/scripts/test.sh
   e2e/scripts/test.sh
   secure-server/windows/test.sh
 )

@@ -2,7 +2,16 @@ import { parseAbi, zeroAddress } from 'viem'
 import { beforeAll, describe, expect, it } from 'vitest'
 import { CurrencyAmount, Pair, Percent, sqrt, type Currency, type Token } from '../../exchange'
 import { PoolState } from '../../shared/liquidity'
-import { classicAddCallParameters, classicRemoveAmounts, classicRemoveCallParameters, classicSlippageBps, deriveClassicMintInfo, initialClassicFormState, type ClassicFormState, type ClassicKind } from './classicLiquidity'
+import {
+  classicAddCallParameters,
+  classicRemoveAmounts,
+  classicRemoveCallParameters,
+  classicSlippageBps,
+  deriveClassicMintInfo,
+  initialClassicFormState,
+  type ClassicFormState,
+  type ClassicKind,
+} from './classicLiquidity'
 import { approveAll, balanceOf, loadDevnet, measure, send, type Address, type Devnet } from './devnet.fixture'
 import { MintField } from './mintFormState'
 
@@ -12,7 +21,11 @@ const DEADLINE = 2n ** 40n
 const SLIPPAGE_BPS = 50
 
 const FACTORY_ABI = parseAbi(['function getPair(address, address) view returns (address)'])
-const PAIR_ABI = parseAbi(['function getReserves() view returns (uint112, uint112, uint32)', 'function totalSupply() view returns (uint256)', 'function token0() view returns (address)'])
+const PAIR_ABI = parseAbi([
+  'function getReserves() view returns (uint112, uint112, uint32)',
+  'function totalSupply() view returns (uint256)',
+  'function token0() view returns (address)',
+])
 
 let devnet: Devnet
 
@@ -26,7 +39,12 @@ beforeAll(async () => {
 /** The pair and its LP supply as the page reads them. */
 async function readPair(kind: ClassicKind, a: Token, b: Token) {
   const factory = devnet.json.contracts[kind === 'v1' ? 'v1Factory' : 'v2Factory'] as Address
-  const address = await devnet.client.readContract({ address: factory, abi: FACTORY_ABI, functionName: 'getPair', args: [a.address as Address, b.address as Address] })
+  const address = await devnet.client.readContract({
+    address: factory,
+    abi: FACTORY_ABI,
+    functionName: 'getPair',
+    args: [a.address as Address, b.address as Address],
+  })
   if (address === zeroAddress) return { state: PoolState.NOT_EXISTS, pair: null, address }
   const [r0, r1] = await devnet.client.readContract({ address, abi: PAIR_ABI, functionName: 'getReserves' })
   const [t0, t1] = a.sortsBefore(b) ? [a, b] : [b, a]
@@ -51,7 +69,15 @@ describe('classic pairs move exactly the amounts shown', () => {
     expect(before.state).toBe(firstDeposit ? PoolState.NOT_EXISTS : PoolState.EXISTS)
     let form: ClassicFormState = { ...initialClassicFormState, typedValue: typedA }
     if (firstDeposit) form = { independentField: MintField.CURRENCY_B, typedValue: typedB, otherTypedValue: typedA }
-    const info = deriveClassicMintInfo({ currencyA, currencyB, pairState: before.state, pair: before.pair, totalSupply: before.totalSupply, form, account: devnet.account })
+    const info = deriveClassicMintInfo({
+      currencyA,
+      currencyB,
+      pairState: before.state,
+      pair: before.pair,
+      totalSupply: before.totalSupply,
+      form,
+      account: devnet.account,
+    })
     expect([info.error, info.addError, info.noLiquidity]).toEqual([undefined, undefined, firstDeposit])
     const router = devnet.json.contracts[kind === 'v1' ? 'v1Router' : 'v2Router'] as Address
     const bps = classicSlippageBps(kind, SLIPPAGE_BPS, info.noLiquidity)
@@ -66,9 +92,20 @@ describe('classic pairs move exactly the amounts shown', () => {
     const minted = firstDeposit ? sqrt(info.parsedAmountA!.quotient * info.parsedAmountB!.quotient) - 1000n : info.liquidityMinted!.quotient
     expect(lpBalance - lpHeld).toBe(minted)
 
-    const shown = classicRemoveAmounts(after.pair!, after.totalSupply!, CurrencyAmount.fromRawAmount(after.pair!.liquidityToken, lpBalance), new Percent(50, 100), currencyA, currencyB)
+    const shown = classicRemoveAmounts(
+      after.pair!,
+      after.totalSupply!,
+      CurrencyAmount.fromRawAmount(after.pair!.liquidityToken, lpBalance),
+      new Percent(50, 100),
+      currencyA,
+      currencyB,
+    )
     await approveAll(devnet, router, [after.pair!.liquidityToken])
-    const remove = classicRemoveCallParameters(shown.liquidity, shown.amountA, shown.amountB, { slippageBps: classicSlippageBps(kind, SLIPPAGE_BPS), recipient: devnet.account, deadline: DEADLINE })
+    const remove = classicRemoveCallParameters(shown.liquidity, shown.amountA, shown.amountB, {
+      slippageBps: classicSlippageBps(kind, SLIPPAGE_BPS),
+      recipient: devnet.account,
+      deadline: DEADLINE,
+    })
     const removed = await measure(devnet, [currencyA, currencyB, after.pair!.liquidityToken], () => send(devnet, router, remove))
     expect(removed.spent).toEqual([-shown.amountA.quotient, -shown.amountB.quotient, shown.liquidity.quotient])
   })

@@ -29,15 +29,35 @@ const SUPPLY = raw(PAIR.liquidityToken, 200n * 10n ** 18n)
 
 describe('classic form state', () => {
   it.each([
-    ['existing pair: typing replaces and clears the other text', { independentField: MintField.CURRENCY_A, typedValue: '1', otherTypedValue: '9' }, MintField.CURRENCY_B, false, { independentField: MintField.CURRENCY_B, typedValue: '2', otherTypedValue: '' }],
-    ['first deposit, same field: only the text changes', { independentField: MintField.CURRENCY_A, typedValue: '1', otherTypedValue: '9' }, MintField.CURRENCY_A, true, { independentField: MintField.CURRENCY_A, typedValue: '2', otherTypedValue: '9' }],
-    ['first deposit, other field: the old text moves across', { independentField: MintField.CURRENCY_A, typedValue: '1', otherTypedValue: '9' }, MintField.CURRENCY_B, true, { independentField: MintField.CURRENCY_B, typedValue: '2', otherTypedValue: '1' }],
+    [
+      'existing pair: typing replaces and clears the other text',
+      { independentField: MintField.CURRENCY_A, typedValue: '1', otherTypedValue: '9' },
+      MintField.CURRENCY_B,
+      false,
+      { independentField: MintField.CURRENCY_B, typedValue: '2', otherTypedValue: '' },
+    ],
+    [
+      'first deposit, same field: only the text changes',
+      { independentField: MintField.CURRENCY_A, typedValue: '1', otherTypedValue: '9' },
+      MintField.CURRENCY_A,
+      true,
+      { independentField: MintField.CURRENCY_A, typedValue: '2', otherTypedValue: '9' },
+    ],
+    [
+      'first deposit, other field: the old text moves across',
+      { independentField: MintField.CURRENCY_A, typedValue: '1', otherTypedValue: '9' },
+      MintField.CURRENCY_B,
+      true,
+      { independentField: MintField.CURRENCY_B, typedValue: '2', otherTypedValue: '1' },
+    ],
   ] as const)('%s', (_name, state, field, noLiquidity, expected) => {
     expect(classicFormReducer({ ...state }, { type: 'mint/typeInputMint', field, typedValue: '2', noLiquidity })).toEqual(expected)
   })
 
   it('resets', () => {
-    expect(classicFormReducer({ independentField: MintField.CURRENCY_B, typedValue: '1', otherTypedValue: '2' }, { type: 'mint/resetMintState' })).toEqual(initialClassicFormState)
+    expect(classicFormReducer({ independentField: MintField.CURRENCY_B, typedValue: '1', otherTypedValue: '2' }, { type: 'mint/resetMintState' })).toEqual(
+      initialClassicFormState,
+    )
   })
 })
 
@@ -56,8 +76,16 @@ describe('classic minimums', () => {
 
 function derive(form: Partial<ClassicFormState>, inputs: Partial<ClassicMintInputs> = {}) {
   return deriveClassicMintInfo({
-    currencyA: TOKEN_A, currencyB: TOKEN_B, pairState: PoolState.EXISTS, pair: PAIR, totalSupply: SUPPLY, account: ACCOUNT,
-    balanceA: whole(TOKEN_A, 50n), balanceB: whole(TOKEN_B, 50n), form: { ...initialClassicFormState, ...form }, ...inputs,
+    currencyA: TOKEN_A,
+    currencyB: TOKEN_B,
+    pairState: PoolState.EXISTS,
+    pair: PAIR,
+    totalSupply: SUPPLY,
+    account: ACCOUNT,
+    balanceA: whole(TOKEN_A, 50n),
+    balanceB: whole(TOKEN_B, 50n),
+    form: { ...initialClassicFormState, ...form },
+    ...inputs,
   })
 }
 
@@ -72,9 +100,15 @@ describe('classic deposit derived from the reserves', () => {
   })
 
   it('prices a first deposit from both typed amounts, with the native side kept native', () => {
-    const info = derive({ typedValue: '3', otherTypedValue: '', independentField: MintField.CURRENCY_B }, { currencyA: NATIVE, pairState: PoolState.NOT_EXISTS, pair: null, totalSupply: undefined, balanceA: whole(NATIVE, 50n) })
+    const info = derive(
+      { typedValue: '3', otherTypedValue: '', independentField: MintField.CURRENCY_B },
+      { currencyA: NATIVE, pairState: PoolState.NOT_EXISTS, pair: null, totalSupply: undefined, balanceA: whole(NATIVE, 50n) },
+    )
     expect([info.noLiquidity, info.parsedAmountA, info.addError]).toEqual([true, undefined, 'Enter an amount'])
-    const both = derive({ typedValue: '3', otherTypedValue: '12', independentField: MintField.CURRENCY_B }, { currencyA: NATIVE, pairState: PoolState.NOT_EXISTS, pair: null, totalSupply: undefined, balanceA: whole(NATIVE, 50n) })
+    const both = derive(
+      { typedValue: '3', otherTypedValue: '12', independentField: MintField.CURRENCY_B },
+      { currencyA: NATIVE, pairState: PoolState.NOT_EXISTS, pair: null, totalSupply: undefined, balanceA: whole(NATIVE, 50n) },
+    )
     expect(both.parsedAmountA!.currency.isNative).toBe(true)
     expect(both.price!.toSignificant(6)).toBe('0.25')
   })

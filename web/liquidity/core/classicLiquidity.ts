@@ -18,11 +18,13 @@ export interface ClassicFormState {
   otherTypedValue: string
 }
 
-export type ClassicFormAction =
-  | { type: 'mint/typeInputMint'; field: MintField; typedValue: string; noLiquidity: boolean }
-  | { type: 'mint/resetMintState' }
+export type ClassicFormAction = { type: 'mint/typeInputMint'; field: MintField; typedValue: string; noLiquidity: boolean } | { type: 'mint/resetMintState' }
 
-export const initialClassicFormState: Readonly<ClassicFormState> = Object.freeze({ independentField: MintField.CURRENCY_A, typedValue: '', otherTypedValue: '' })
+export const initialClassicFormState: Readonly<ClassicFormState> = Object.freeze({
+  independentField: MintField.CURRENCY_A,
+  typedValue: '',
+  otherTypedValue: '',
+})
 
 export function classicFormReducer(state: ClassicFormState, action: ClassicFormAction): ClassicFormState {
   if (action.type === 'mint/resetMintState') return { ...initialClassicFormState }
@@ -71,7 +73,8 @@ export function deriveClassicMintInfo(inputs: ClassicMintInputs): ClassicMintInf
     const quoted = pair.priceOf(independentAmount.currency.wrapped).quote(independentAmount.wrapped)
     dependentAmount = CurrencyAmount.fromRawAmount(dependentCurrency, quoted.quotient)
   }
-  const [parsedAmountA, parsedAmountB] = form.independentField === MintField.CURRENCY_A ? [independentAmount, dependentAmount] : [dependentAmount, independentAmount]
+  const [parsedAmountA, parsedAmountB] =
+    form.independentField === MintField.CURRENCY_A ? [independentAmount, dependentAmount] : [dependentAmount, independentAmount]
 
   let price: Price<Currency, Currency> | undefined
   if (noLiquidity) {
@@ -89,8 +92,7 @@ export function deriveClassicMintInfo(inputs: ClassicMintInputs): ClassicMintInf
       console.error(error)
     }
   }
-  const poolTokenPercentage =
-    liquidityMinted && totalSupply ? new Percent(liquidityMinted.quotient, totalSupply.add(liquidityMinted).quotient) : undefined
+  const poolTokenPercentage = liquidityMinted && totalSupply ? new Percent(liquidityMinted.quotient, totalSupply.add(liquidityMinted).quotient) : undefined
 
   let error: string | undefined
   if (!account) error = 'Connect Wallet'
@@ -129,7 +131,11 @@ const minimum = (amount: CurrencyAmount<Currency>, bps: number) => calculateSlip
 const tokenAddress = (currency: Currency) => currency.wrapped.address as Address
 
 /** `addLiquidityETH` with the native side as value when one side is native, else `addLiquidity`. */
-export function classicAddCallParameters(amountA: CurrencyAmount<Currency>, amountB: CurrencyAmount<Currency>, options: { slippageBps: number; recipient: Address; deadline: bigint }): ClassicCall {
+export function classicAddCallParameters(
+  amountA: CurrencyAmount<Currency>,
+  amountB: CurrencyAmount<Currency>,
+  options: { slippageBps: number; recipient: Address; deadline: bigint },
+): ClassicCall {
   const { slippageBps: bps, recipient, deadline } = options
   const split = nativeSplit(amountA, amountB)
   if (split) {
@@ -144,13 +150,29 @@ export function classicAddCallParameters(amountA: CurrencyAmount<Currency>, amou
   const calldata = encodeFunctionData({
     abi: CLASSIC_ROUTER_ABI,
     functionName: 'addLiquidity',
-    args: [tokenAddress(amountA.currency), tokenAddress(amountB.currency), amountA.quotient, amountB.quotient, minimum(amountA, bps), minimum(amountB, bps), recipient, deadline],
+    args: [
+      tokenAddress(amountA.currency),
+      tokenAddress(amountB.currency),
+      amountA.quotient,
+      amountB.quotient,
+      minimum(amountA, bps),
+      minimum(amountB, bps),
+      recipient,
+      deadline,
+    ],
   })
   return { calldata, value: 0n }
 }
 
 /** What burning a share of an LP balance returns of each currency (native shown for the wrapped member when asked). */
-export function classicRemoveAmounts(pair: Pair, totalSupply: CurrencyAmount<Token>, lpBalance: CurrencyAmount<Token>, percent: Percent, currencyA: Currency, currencyB: Currency) {
+export function classicRemoveAmounts(
+  pair: Pair,
+  totalSupply: CurrencyAmount<Token>,
+  lpBalance: CurrencyAmount<Token>,
+  percent: Percent,
+  currencyA: Currency,
+  currencyB: Currency,
+) {
   const liquidity = CurrencyAmount.fromRawAmount(pair.liquidityToken, percent.multiply(lpBalance.quotient).quotient)
   const valueOf = (currency: Currency) => CurrencyAmount.fromRawAmount(currency, pair.getLiquidityValue(currency.wrapped, totalSupply, liquidity).quotient)
   return { liquidity, amountA: valueOf(currencyA), amountB: valueOf(currencyB) }
@@ -177,7 +199,15 @@ export function classicRemoveCallParameters(
   const calldata = encodeFunctionData({
     abi: CLASSIC_ROUTER_ABI,
     functionName: 'removeLiquidity',
-    args: [tokenAddress(amountA.currency), tokenAddress(amountB.currency), liquidity.quotient, minimum(amountA, bps), minimum(amountB, bps), recipient, deadline],
+    args: [
+      tokenAddress(amountA.currency),
+      tokenAddress(amountB.currency),
+      liquidity.quotient,
+      minimum(amountA, bps),
+      minimum(amountB, bps),
+      recipient,
+      deadline,
+    ],
   })
   return { calldata, value: 0n }
 }

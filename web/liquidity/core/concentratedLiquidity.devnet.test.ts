@@ -31,7 +31,13 @@ async function fillForm(currencyA: Currency, currencyB: Currency, fee: FeeAmount
   const invertPrice = !currencyA.wrapped.sortsBefore(currencyB.wrapped)
   const price = pool ? Number(pool.token0Price.toSignificant(8)) : Number(startPrice) ** (invertPrice ? -1 : 1)
   const texts: { left: RangeValue; right: RangeValue } = range === 'full' ? { left: true, right: true } : presetRangeTexts(price, range, invertPrice)
-  const form: MintFormState = { ...initialMintFormState, startPriceTypedValue: startPrice, leftRangeTypedValue: texts.left, rightRangeTypedValue: texts.right, typedValue: typed }
+  const form: MintFormState = {
+    ...initialMintFormState,
+    startPriceTypedValue: startPrice,
+    leftRangeTypedValue: texts.left,
+    rightRangeTypedValue: texts.right,
+    typedValue: typed,
+  }
   const common = { currencyA, currencyB, baseCurrency: currencyA, fee, poolState: state, pool, account: devnet.account, form }
   let info = deriveMintInfo(common)
   if (info.depositADisabled) info = deriveMintInfo({ ...common, form: { ...form, independentField: MintField.CURRENCY_B } })
@@ -58,7 +64,13 @@ describe('minting through the position manager moves exactly the amounts shown',
     const minted = positionAsMinted(position)
     const shown = minted.mintAmounts
     const useNative = currencyA.isNative ? currencyA : undefined
-    const call = addCallParameters(position, { slippageTolerance: SLIPPAGE, deadline: DEADLINE, recipient: devnet.account, createPool: info.noLiquidity, useNative })
+    const call = addCallParameters(position, {
+      slippageTolerance: SLIPPAGE,
+      deadline: DEADLINE,
+      recipient: devnet.account,
+      createPool: info.noLiquidity,
+      useNative,
+    })
 
     const [c0, c1] = position.pool.token0.equals(currencyA.wrapped) ? [currencyA, currencyB] : [currencyB, currencyA]
     const { spent, receipt } = await measure(devnet, [c0, c1], () => send(devnet, devnet.positionManager, call))
@@ -85,7 +97,14 @@ describe('growing, shrinking and collecting a position', () => {
     const current = await existingPosition(tokenId, currencyA.wrapped, currencyB.wrapped, fee)
     const { state } = await readPool(devnet, currencyA.wrapped, currencyB.wrapped, fee)
     const info = deriveMintInfo({
-      currencyA, currencyB, baseCurrency: currencyA, fee, poolState: state, pool: current.pool, existingPosition: current, account: devnet.account,
+      currencyA,
+      currencyB,
+      baseCurrency: currencyA,
+      fee,
+      poolState: state,
+      pool: current.pool,
+      existingPosition: current,
+      account: devnet.account,
       form: { ...initialMintFormState, typedValue: '77.7' },
     })
     expect(state).toBe(PoolState.EXISTS)
@@ -112,10 +131,19 @@ describe('growing, shrinking and collecting a position', () => {
       liquidityPercentage: half,
       slippageTolerance: SLIPPAGE,
       deadline: DEADLINE,
-      collectOptions: { expectedCurrencyOwed0: CurrencyAmount.fromRawAmount(p0, fee0), expectedCurrencyOwed1: CurrencyAmount.fromRawAmount(p1, fee1), recipient: devnet.account },
+      collectOptions: {
+        expectedCurrencyOwed0: CurrencyAmount.fromRawAmount(p0, fee0),
+        expectedCurrencyOwed1: CurrencyAmount.fromRawAmount(p1, fee1),
+        recipient: devnet.account,
+      },
     })
     // what the page shows: the withdrawn share at today's price plus every fee owed
-    const share = new Position({ pool: position.pool, liquidity: half.multiply(position.liquidity).quotient, tickLower: position.tickLower, tickUpper: position.tickUpper })
+    const share = new Position({
+      pool: position.pool,
+      liquidity: half.multiply(position.liquidity).quotient,
+      tickLower: position.tickLower,
+      tickUpper: position.tickUpper,
+    })
     const shown = [share.amount0.quotient + fee0, share.amount1.quotient + fee1]
     const { spent } = await measure(devnet, [p0, p1], () => send(devnet, devnet.positionManager, call))
     expect(spent.map((s) => -s)).toEqual(shown)
@@ -143,7 +171,12 @@ describe('growing, shrinking and collecting a position', () => {
     const position = await existingPosition(tokenId, a, b, fee)
     const [t0, t1] = [position.pool.token0, position.pool.token1]
     expect(owed[0] > 0n && owed[1] > 0n).toBe(true)
-    const call = collectCallParameters({ tokenId, expectedCurrencyOwed0: CurrencyAmount.fromRawAmount(t0, owed[0]), expectedCurrencyOwed1: CurrencyAmount.fromRawAmount(t1, owed[1]), recipient: devnet.account })
+    const call = collectCallParameters({
+      tokenId,
+      expectedCurrencyOwed0: CurrencyAmount.fromRawAmount(t0, owed[0]),
+      expectedCurrencyOwed1: CurrencyAmount.fromRawAmount(t1, owed[1]),
+      recipient: devnet.account,
+    })
     const { spent } = await measure(devnet, [t0, t1, devnet.native], () => send(devnet, devnet.positionManager, call))
     expect(spent.map((s) => -s)).toEqual([...owed, 0n])
   })

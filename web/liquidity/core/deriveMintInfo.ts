@@ -111,12 +111,12 @@ export function deriveMintInfo(inputs: MintInputs): MintInfo {
   const invalidRange = tickLower !== undefined && tickUpper !== undefined && tickLower >= tickUpper
   const outOfRange = Boolean(
     !invalidRange &&
-      pool &&
-      token0 &&
-      token1 &&
-      tickLower !== undefined &&
-      tickUpper !== undefined &&
-      (pool.token0Price.lessThan(tickToPrice(token0, token1, tickLower)) || pool.token0Price.greaterThan(tickToPrice(token0, token1, tickUpper))),
+    pool &&
+    token0 &&
+    token1 &&
+    tickLower !== undefined &&
+    tickUpper !== undefined &&
+    (pool.token0Price.lessThan(tickToPrice(token0, token1, tickLower)) || pool.token0Price.greaterThan(tickToPrice(token0, token1, tickUpper))),
   )
 
   const independentCurrency = form.independentField === MintField.CURRENCY_A ? currencyA : currencyB

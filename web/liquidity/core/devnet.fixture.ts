@@ -39,7 +39,13 @@ export async function send(devnet: Devnet, to: Address, { calldata, value }: Met
 
 export async function approveAll(devnet: Devnet, spender: Address, tokens: Token[]) {
   for (const token of tokens) {
-    const hash = await devnet.wallet.writeContract({ chain: null, address: token.address as Address, abi: ERC20_ABI, functionName: 'approve', args: [spender, maxUint256] })
+    const hash = await devnet.wallet.writeContract({
+      chain: null,
+      address: token.address as Address,
+      abi: ERC20_ABI,
+      functionName: 'approve',
+      args: [spender, maxUint256],
+    })
     await devnet.client.waitForTransactionReceipt({ hash })
   }
 }
@@ -51,7 +57,12 @@ export async function balanceOf(devnet: Devnet, currency: Currency, owner: Addre
 
 /** The pool as the page's lookup sees it at the newest block. */
 export async function readPool(devnet: Devnet, a: Token, b: Token, fee: FeeAmount): Promise<{ state: PoolState; pool: Pool | null }> {
-  const address = await devnet.client.readContract({ address: devnet.json.contracts.v3Factory as Address, abi: FACTORY_ABI, functionName: 'getPool', args: [a.address as Address, b.address as Address, fee] })
+  const address = await devnet.client.readContract({
+    address: devnet.json.contracts.v3Factory as Address,
+    abi: FACTORY_ABI,
+    functionName: 'getPool',
+    args: [a.address as Address, b.address as Address, fee],
+  })
   if (address === zeroAddress) return { state: PoolState.NOT_EXISTS, pool: null }
   const [sqrtPriceX96, tick] = await devnet.client.readContract({ address, abi: POOL_ABI, functionName: 'slot0' })
   const liquidity = await devnet.client.readContract({ address, abi: POOL_ABI, functionName: 'liquidity' })
@@ -59,7 +70,11 @@ export async function readPool(devnet: Devnet, a: Token, b: Token, fee: FeeAmoun
 }
 
 /** Runs a call and returns how much of each currency left (positive) or reached (negative) the account, gas excluded. */
-export async function measure(devnet: Devnet, currencies: Currency[], run: () => Promise<{ gasCost: bigint; receipt: { logs: { data: Hex; topics: Hex[] }[] } }>) {
+export async function measure(
+  devnet: Devnet,
+  currencies: Currency[],
+  run: () => Promise<{ gasCost: bigint; receipt: { logs: { data: Hex; topics: Hex[] }[] } }>,
+) {
   const before = await Promise.all(currencies.map((c) => balanceOf(devnet, c)))
   const { gasCost, receipt } = await run()
   const after = await Promise.all(currencies.map((c) => balanceOf(devnet, c)))
@@ -102,14 +117,27 @@ export async function owedFees(devnet: Devnet, tokenId: bigint): Promise<[bigint
 export async function tradeBothWays(devnet: Devnet, a: Token, b: Token, fee: FeeAmount, amountA: bigint, amountB: bigint) {
   const router = devnet.json.contracts.smartRouter as Address
   await approveAll(devnet, router, [a, b])
-  for (const [tokenIn, tokenOut, amountIn] of [[a, b, amountA], [b, a, amountB]] as const) {
+  for (const [tokenIn, tokenOut, amountIn] of [
+    [a, b, amountA],
+    [b, a, amountB],
+  ] as const) {
     // simulated first so that a revert reports its reason
     const { request } = await devnet.client.simulateContract({
       account: devnet.account,
       address: router,
       abi: ROUTER_ABI,
       functionName: 'exactInputSingle',
-      args: [{ tokenIn: tokenIn.address as Address, tokenOut: tokenOut.address as Address, fee, recipient: devnet.account, amountIn, amountOutMinimum: 0n, sqrtPriceLimitX96: 0n }],
+      args: [
+        {
+          tokenIn: tokenIn.address as Address,
+          tokenOut: tokenOut.address as Address,
+          fee,
+          recipient: devnet.account,
+          amountIn,
+          amountOutMinimum: 0n,
+          sqrtPriceLimitX96: 0n,
+        },
+      ],
     })
     const gas = await devnet.client.estimateContractGas(request)
     const hash = await devnet.wallet.writeContract({ ...request, chain: null, gas: (gas * 12n) / 10n })

@@ -40,7 +40,12 @@ export const RANGE_PRESETS: Record<FeeAmount, Record<number, ZoomLevels>> = {
   [FeeAmount.LOWEST]: { 0.1: zoom(0.999, 1.001, 0.00001, 1.5), 0.5: zoom(0.995, 1.005, 0.00001, 1.5), 1: zoom(0.99, 1.01, 0.00001, 1.5), 98: ONE_SIDE },
   [FeeAmount.LOW]: { 5: zoom(0.95, 1.054, 0.00001, 1.5), 10: zoom(0.9, 1.11, 0.00001, 1.5), 20: zoom(0.8, 1.25, 0.00001, 1.5), 98: ONE_SIDE },
   [FeeAmount.MEDIUM]: { 10: zoom(0.9, 1.11, 0.00001, 20), 20: zoom(0.8, 1.25, 0.00001, 20), 50: ZOOM_LEVELS[FeeAmount.MEDIUM], 98: ONE_SIDE },
-  [FeeAmount.HIGH]: { 10: zoom(0.9, 1.1, 0.00001, 1.5), 20: zoom(0.8, 1.25, 0.00001, 20), 50: ZOOM_LEVELS[FeeAmount.HIGH], 98: zoom(0.98, 1000, 0.00001, 1000) },
+  [FeeAmount.HIGH]: {
+    10: zoom(0.9, 1.1, 0.00001, 1.5),
+    20: zoom(0.8, 1.25, 0.00001, 20),
+    50: ZOOM_LEVELS[FeeAmount.HIGH],
+    98: zoom(0.98, 1000, 0.00001, 1000),
+  },
 }
 
 export const FULL_RANGE_KEY = 100

@@ -10,7 +10,13 @@ describe('deposit form state', () => {
       { type: 'mintV3/typeRightRangeInput', typedValue: '4' },
     ]
     const typed = actions.reduce(mintFormReducer, { ...initialMintFormState })
-    expect(typed).toEqual({ independentField: MintField.CURRENCY_B, typedValue: '12.5', startPriceTypedValue: '3', leftRangeTypedValue: '1.5', rightRangeTypedValue: '4' })
+    expect(typed).toEqual({
+      independentField: MintField.CURRENCY_B,
+      typedValue: '12.5',
+      startPriceTypedValue: '3',
+      leftRangeTypedValue: '1.5',
+      rightRangeTypedValue: '4',
+    })
 
     const full = mintFormReducer(typed, { type: 'mintV3/setFullRange' })
     expect([full.leftRangeTypedValue, full.rightRangeTypedValue, full.typedValue]).toEqual([true, true, '12.5'])

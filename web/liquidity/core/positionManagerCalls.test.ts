@@ -15,7 +15,8 @@ function entries(calldata: Hex) {
   return (outer.args![0] as Hex[]).map((data) => decodeFunctionData({ abi: POSITION_MANAGER_ABI, data }))
 }
 
-const position = (pool = poolAtTick(0), liquidity = 10n ** 18n, lower = -6950, upper = 6950) => new Position({ pool, liquidity, tickLower: lower, tickUpper: upper })
+const position = (pool = poolAtTick(0), liquidity = 10n ** 18n, lower = -6950, upper = 6950) =>
+  new Position({ pool, liquidity, tickLower: lower, tickUpper: upper })
 
 describe('adding through the position manager', () => {
   it('mints with the position amounts and their slippage minimums, creating the pool first when asked', () => {
@@ -26,7 +27,21 @@ describe('adding through the position manager', () => {
     expect(create).toEqual({ functionName: 'createAndInitializePoolIfNecessary', args: [TOKEN_A.address, TOKEN_B.address, 2500, p.pool.sqrtRatioX96] })
     expect(mint).toEqual({
       functionName: 'mint',
-      args: [{ token0: TOKEN_A.address, token1: TOKEN_B.address, fee: 2500, tickLower: -6950, tickUpper: 6950, amount0Desired: p.mintAmounts.amount0, amount1Desired: p.mintAmounts.amount1, amount0Min, amount1Min, recipient: RECIPIENT, deadline: 1234n }],
+      args: [
+        {
+          token0: TOKEN_A.address,
+          token1: TOKEN_B.address,
+          fee: 2500,
+          tickLower: -6950,
+          tickUpper: 6950,
+          amount0Desired: p.mintAmounts.amount0,
+          amount1Desired: p.mintAmounts.amount1,
+          amount0Min,
+          amount1Min,
+          recipient: RECIPIENT,
+          deadline: 1234n,
+        },
+      ],
     })
     expect(rest).toEqual([])
     expect(value).toBe(0n)
@@ -51,7 +66,19 @@ describe('adding through the position manager', () => {
     const { calldata } = addCallParameters(p, { slippageTolerance: SLIPPAGE, deadline: 9n, tokenId: 42n })
     const min = p.mintAmountsWithSlippage(SLIPPAGE)
     expect(entries(calldata)).toEqual([
-      { functionName: 'increaseLiquidity', args: [{ tokenId: 42n, amount0Desired: p.mintAmounts.amount0, amount1Desired: p.mintAmounts.amount1, amount0Min: min.amount0, amount1Min: min.amount1, deadline: 9n }] },
+      {
+        functionName: 'increaseLiquidity',
+        args: [
+          {
+            tokenId: 42n,
+            amount0Desired: p.mintAmounts.amount0,
+            amount1Desired: p.mintAmounts.amount1,
+            amount0Min: min.amount0,
+            amount1Min: min.amount1,
+            deadline: 9n,
+          },
+        ],
+      },
     ])
   })
 
@@ -79,11 +106,20 @@ describe('removing and collecting', () => {
     const min = half.burnAmountsWithSlippage(SLIPPAGE)
     expect(value).toBe(0n)
     expect(entries(calldata)).toEqual([
-      { functionName: 'decreaseLiquidity', args: [{ tokenId: 5n, liquidity: 5n * 10n ** 17n, amount0Min: min.amount0, amount1Min: min.amount1, deadline: 77n }] },
+      {
+        functionName: 'decreaseLiquidity',
+        args: [{ tokenId: 5n, liquidity: 5n * 10n ** 17n, amount0Min: min.amount0, amount1Min: min.amount1, deadline: 77n }],
+      },
       { functionName: 'collect', args: [{ tokenId: 5n, recipient: RECIPIENT, amount0Max: MAX_UINT128, amount1Max: MAX_UINT128 }] },
     ])
     expect(() =>
-      removeCallParameters(position(p.pool, 1n), { tokenId: 5n, liquidityPercentage: new Percent(1, 100), slippageTolerance: SLIPPAGE, deadline: 1n, collectOptions: { expectedCurrencyOwed0: fee0, expectedCurrencyOwed1: fee1, recipient: RECIPIENT } }),
+      removeCallParameters(position(p.pool, 1n), {
+        tokenId: 5n,
+        liquidityPercentage: new Percent(1, 100),
+        slippageTolerance: SLIPPAGE,
+        deadline: 1n,
+        collectOptions: { expectedCurrencyOwed0: fee0, expectedCurrencyOwed1: fee1, recipient: RECIPIENT },
+      }),
     ).toThrow('ZERO_LIQUIDITY')
   })
 
@@ -96,7 +132,12 @@ describe('removing and collecting', () => {
       { functionName: 'unwrapWETH9', args: [13n, RECIPIENT] },
       { functionName: 'sweepToken', args: [TOKEN_A.address, 11n, RECIPIENT] },
     ])
-    const wrapped = collectCallParameters({ tokenId: 3n, expectedCurrencyOwed0: owed[0], expectedCurrencyOwed1: CurrencyAmount.fromRawAmount(WRAPPED, 13n), recipient: RECIPIENT })
+    const wrapped = collectCallParameters({
+      tokenId: 3n,
+      expectedCurrencyOwed0: owed[0],
+      expectedCurrencyOwed1: CurrencyAmount.fromRawAmount(WRAPPED, 13n),
+      recipient: RECIPIENT,
+    })
     expect(entries(wrapped.calldata).map((e) => e.functionName)).toEqual(['collect'])
   })
 })

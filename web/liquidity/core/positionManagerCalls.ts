@@ -72,7 +72,19 @@ export function addCallParameters(position: Position, options: AddOptions): Meth
   }
   if (options.tokenId === undefined) {
     const { token0, token1, fee } = pool
-    const params = { token0: token0.address as Address, token1: token1.address as Address, fee, tickLower, tickUpper, amount0Desired, amount1Desired, amount0Min, amount1Min, recipient: options.recipient, deadline: options.deadline }
+    const params = {
+      token0: token0.address as Address,
+      token1: token1.address as Address,
+      fee,
+      tickLower,
+      tickUpper,
+      amount0Desired,
+      amount1Desired,
+      amount0Min,
+      amount1Min,
+      recipient: options.recipient,
+      deadline: options.deadline,
+    }
     calls.push(encode({ abi: POSITION_MANAGER_ABI, functionName: 'mint', args: [params] }))
   } else {
     const params = { tokenId: options.tokenId, amount0Desired, amount1Desired, amount0Min, amount1Min, deadline: options.deadline }
@@ -102,12 +114,18 @@ function collectCalls({ tokenId, expectedCurrencyOwed0, expectedCurrencyOwed1, r
   const involvesNative = native0 || native1
   // native pay-out: the manager keeps both tokens, unwraps one and sweeps the other to the owner
   const calls: Hex[] = [
-    encode({ abi: POSITION_MANAGER_ABI, functionName: 'collect', args: [{ tokenId, recipient: involvesNative ? zeroAddress : recipient, amount0Max: MAX_UINT128, amount1Max: MAX_UINT128 }] }),
+    encode({
+      abi: POSITION_MANAGER_ABI,
+      functionName: 'collect',
+      args: [{ tokenId, recipient: involvesNative ? zeroAddress : recipient, amount0Max: MAX_UINT128, amount1Max: MAX_UINT128 }],
+    }),
   ]
   if (involvesNative) {
     const [nativeOwed, tokenOwed] = native0 ? [expectedCurrencyOwed0, expectedCurrencyOwed1] : [expectedCurrencyOwed1, expectedCurrencyOwed0]
     calls.push(encode({ abi: POSITION_MANAGER_ABI, functionName: 'unwrapWETH9', args: [nativeOwed.quotient, recipient] }))
-    calls.push(encode({ abi: POSITION_MANAGER_ABI, functionName: 'sweepToken', args: [tokenOwed.currency.wrapped.address as Address, tokenOwed.quotient, recipient] }))
+    calls.push(
+      encode({ abi: POSITION_MANAGER_ABI, functionName: 'sweepToken', args: [tokenOwed.currency.wrapped.address as Address, tokenOwed.quotient, recipient] }),
+    )
   }
   return calls
 }

@@ -1,4 +1,16 @@
-import { FeeAmount, MAX_SQRT_RATIO, MAX_TICK, MIN_SQRT_RATIO, MIN_TICK, Price, TICK_SPACINGS, encodeSqrtRatioX96, nearestUsableTick, priceToClosestTick, type Token } from '../../exchange'
+import {
+  FeeAmount,
+  MAX_SQRT_RATIO,
+  MAX_TICK,
+  MIN_SQRT_RATIO,
+  MIN_TICK,
+  Price,
+  TICK_SPACINGS,
+  encodeSqrtRatioX96,
+  nearestUsableTick,
+  priceToClosestTick,
+  type Token,
+} from '../../exchange'
 
 const PLAIN_DECIMAL = /^(\d+)?\.?(\d+)$/
 

@@ -1,5 +1,4 @@
 import { defineConfig } from 'vitest/config'
-// eslint-disable-next-line @typescript-eslint/no-var-requires
 const { deploymentFile } = require('../../scripts/deployment')
 
 // The liquidity chain tests share one devnet and its block order: one file at a time.

@@ -64,7 +64,11 @@ function recording(inner: QuoteProvider) {
 
 function replaying(answers: Map<string, { raw: bigint; ticks: number[] }>, tradeType: TradeType): QuoteProvider {
   const quote = async (routes: RouteWithoutQuote[], { gasModel }: QuoteOptions): Promise<RouteWithQuote[]> => {
-    const local = await quoteLocally(routes.filter((r) => !needsOnChainQuote(r)), tradeType, gasModel)
+    const local = await quoteLocally(
+      routes.filter((r) => !needsOnChainQuote(r)),
+      tradeType,
+      gasModel,
+    )
     const chain = routes.filter(needsOnChainQuote).flatMap((route) => {
       const answer = answers.get(routeKey(route))
       return answer && answer.raw > 0n ? [withGasAdjustedQuote(route, answer.raw, tradeType, gasModel, answer.ticks)] : []
@@ -111,8 +115,7 @@ async function cpuOf(run: () => Promise<unknown>): Promise<{ median: number; p90
   return { median: times[Math.floor(rounds / 2)], p90: times[Math.min(rounds - 1, Math.ceil(rounds * 0.9) - 1)] }
 }
 
-const tradeSummary = (trade: SmartTrade) =>
-  `${trade.routes.map((r) => r.percent).join('/')} -> ${trade.outputAmount.quotient}`
+const tradeSummary = (trade: SmartTrade) => `${trade.routes.map((r) => r.percent).join('/')} -> ${trade.outputAmount.quotient}`
 
 async function measure(amount: CurrencyAmount<Currency>, other: Currency, tradeType: TradeType) {
   const blockNumber = await client.getBlockNumber()
@@ -170,7 +173,12 @@ async function main() {
     await measure(whole(wpls, 2_000_000_000n), dai, TradeType.EXACT_INPUT),
     await measure(whole(dai, 10_000n), wpls, TradeType.EXACT_OUTPUT),
   ]
-  console.log(`worker-side search CPU, ${rounds} rounds; load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')} on ${os.cpus().length} cores`)
+  console.log(
+    `worker-side search CPU, ${rounds} rounds; load average ${os
+      .loadavg()
+      .map((l) => l.toFixed(1))
+      .join(' ')} on ${os.cpus().length} cores`,
+  )
   console.table(rows)
 }
 

@@ -52,7 +52,13 @@ export function chunkEvenly<T>(items: T[], max: number): T[][] {
   return chunks
 }
 
-function encodeQuoteCall(route: RouteWithoutQuote, tradeType: TradeType, config: OnChainQuoterConfig, gasLimit: bigint, amount = route.amount.quotient): GasLimitedCall {
+function encodeQuoteCall(
+  route: RouteWithoutQuote,
+  tradeType: TradeType,
+  config: OnChainQuoterConfig,
+  gasLimit: bigint,
+  amount = route.amount.quotient,
+): GasLimitedCall {
   const exactOut = tradeType === TradeType.EXACT_OUTPUT
   const path = encodeMixedRouteToPath(route, exactOut)
   if (route.type === RouteType.MIXED) {

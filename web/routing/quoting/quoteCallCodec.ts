@@ -70,7 +70,6 @@ function readQuoteAnswer(data: string): { raw: bigint; ticks: number[] } | undef
   return { raw: BigInt(`0x${wordAt(data, 0)}`), ticks }
 }
 
-
 const word = (value: bigint | number) => value.toString(16).padStart(WORD, '0')
 const FALSE_WORD = word(0)
 const TRUE_WORD = word(1)
@@ -107,7 +106,9 @@ export function encodeGasLimitedCalls(selector: `0x${string}`, calls: { target: 
  * undefined when the answer is laid out otherwise than the plain encoder
  * does (the general decoder then decides).
  */
-export function decodeGasLimitedResults(data: string): { blockNumber: bigint; results: { success: boolean; gasUsed: bigint; returnData: `0x${string}` }[] } | undefined {
+export function decodeGasLimitedResults(
+  data: string,
+): { blockNumber: bigint; results: { success: boolean; gasUsed: bigint; returnData: `0x${string}` }[] } | undefined {
   const words = (data.length - 2) / WORD
   if (!Number.isInteger(words) || words < 3 || !/^0x[0-9a-fA-F]*$/.test(data)) return undefined
   if (Number.parseInt(wordAt(data, 1), 16) !== 64) return undefined

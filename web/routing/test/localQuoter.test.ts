@@ -77,7 +77,9 @@ describe('one batch of candidates quotes like each candidate alone', () => {
     )
     expect(new Set(alone).size).toBeGreaterThan(4)
     const quoted = await quoteLocally(batch, tradeType, freeGas)
-    const together = batch.map((route) => quoted.find((q) => q.pools === route.pools && q.input === route.input && q.amount === route.amount)?.quote.quotient ?? 'fails')
+    const together = batch.map(
+      (route) => quoted.find((q) => q.pools === route.pools && q.input === route.input && q.amount === route.amount)?.quote.quotient ?? 'fails',
+    )
     expect(together).toEqual(alone)
   })
 })

@@ -21,7 +21,9 @@ describe('quote calls filled from a template equal the ABI coder, byte for byte'
     const flags = [0n, 1n, 3n]
     const template = callTemplate(encodeFunctionData({ abi: MIXED_ROUTE_QUOTER_ABI, functionName: 'quoteExactInput', args: [PATH, flags, 0n] }), 2)
     for (const amount of AMOUNTS) {
-      expect(fillTemplate(template, amount)).toBe(encodeFunctionData({ abi: MIXED_ROUTE_QUOTER_ABI, functionName: 'quoteExactInput', args: [PATH, flags, amount] }))
+      expect(fillTemplate(template, amount)).toBe(
+        encodeFunctionData({ abi: MIXED_ROUTE_QUOTER_ABI, functionName: 'quoteExactInput', args: [PATH, flags, amount] }),
+      )
     }
   })
 

@@ -2,7 +2,18 @@
 // pools read once from the devnet, concentrated hops priced by a closed
 // formula instead of the chain's quoter (so the test needs no chain), classic
 // hops by the real local math. Any change of the trade found fails the test.
-import { CurrencyAmount, Pair, TradeType, getPoolAddress, isV2Pool, isV3Pool, type Currency, type PoolRecord, type SmartTrade, type Token } from '../../exchange'
+import {
+  CurrencyAmount,
+  Pair,
+  TradeType,
+  getPoolAddress,
+  isV2Pool,
+  isV3Pool,
+  type Currency,
+  type PoolRecord,
+  type SmartTrade,
+  type Token,
+} from '../../exchange'
 import { quoteLocally } from '../quoting/localQuoter'
 import { needsOnChainQuote } from '../quoting/onchainQuoter'
 import { withGasAdjustedQuote } from '../quoting/quoteRoute'
@@ -91,14 +102,20 @@ function formulaQuote(route: RouteWithoutQuote, exactIn: boolean): { raw: bigint
 
 /** Local routes through the real local quoter, the rest through the formula; both charged gas the real way. */
 export function formulaQuoteProvider(): QuoteProvider {
-  const quote = (tradeType: TradeType) => async (routes: RouteWithoutQuote[], { gasModel }: QuoteOptions): Promise<RouteWithQuote[]> => {
-    const local = await quoteLocally(routes.filter((r) => !needsOnChainQuote(r)), tradeType, gasModel)
-    const chain = routes.filter(needsOnChainQuote).flatMap((route) => {
-      const answer = formulaQuote(route, tradeType === TradeType.EXACT_INPUT)
-      return answer ? [withGasAdjustedQuote(route, answer.raw, tradeType, gasModel, answer.ticks)] : []
-    })
-    return [...local, ...chain]
-  }
+  const quote =
+    (tradeType: TradeType) =>
+    async (routes: RouteWithoutQuote[], { gasModel }: QuoteOptions): Promise<RouteWithQuote[]> => {
+      const local = await quoteLocally(
+        routes.filter((r) => !needsOnChainQuote(r)),
+        tradeType,
+        gasModel,
+      )
+      const chain = routes.filter(needsOnChainQuote).flatMap((route) => {
+        const answer = formulaQuote(route, tradeType === TradeType.EXACT_INPUT)
+        return answer ? [withGasAdjustedQuote(route, answer.raw, tradeType, gasModel, answer.ticks)] : []
+      })
+      return [...local, ...chain]
+    }
   return { getRouteWithQuotesExactIn: quote(TradeType.EXACT_INPUT), getRouteWithQuotesExactOut: quote(TradeType.EXACT_OUTPUT) }
 }
 

@@ -7,7 +7,11 @@ import { formatCurrencyAmount, formatPrice, formatRawAmount } from './formatAmou
 import { PoolState, derivePairState, derivePoolState } from './lookupState'
 import { getLPSymbol } from './lpSymbol'
 import { maxAmountSpend } from './maxAmountSpend'
+import { configureChainSettings, getChainSettings } from '../../exchange/chainSettings'
+import { TEST_SETTINGS } from '../../exchange/test/fixtures'
 
+// Pure tests bring made-up chain settings unless a devnet test installed real ones first.
+if (!getChainSettings(369)) configureChainSettings(TEST_SETTINGS)
 const PLS = Native.onChain(369)
 const WPLS = PLS.wrapped
 const USDC = new ERC20Token(369, getAddress('0x15d38573d2feeb82e7ad5187ab8c1d52810b1f07'), 6, 'USDC', 'USD Coin')

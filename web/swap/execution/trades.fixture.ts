@@ -15,6 +15,8 @@ import {
   type Token,
   type TradeRoute,
 } from '../../exchange'
+import { configureChainSettings, getChainSettings } from '../../exchange/chainSettings'
+import { TEST_SETTINGS } from '../../exchange/test/fixtures'
 
 /** Small hand-made trades for the encoder tests: every leg kind, exact in and out, native on either side. */
 const address = (n: number) => getAddress(`0x${n.toString(16).padStart(40, '0')}`)
@@ -24,6 +26,8 @@ export const TA = new ERC20Token(CHAIN_ID, address(0xa1), 18, 'TA', 'Token A')
 export const TB = new ERC20Token(CHAIN_ID, address(0xb2), 18, 'TB', 'Token B')
 export const TC = new ERC20Token(CHAIN_ID, address(0xc3), 6, 'TC', 'Token C')
 export const TD = new ERC20Token(CHAIN_ID, address(0xd4), 18, 'TD', 'Token D')
+// Pure tests bring made-up chain settings unless a devnet test installed real ones first.
+if (!getChainSettings(369)) configureChainSettings(TEST_SETTINGS)
 export const PLS = Native.onChain(CHAIN_ID)
 export const WPLS = PLS.wrapped
 export const E18 = 10n ** 18n

@@ -5,7 +5,11 @@ import { swapInputError } from './inputError'
 import { confirmPriceImpactWithoutFee, formatPriceImpact } from './priceImpact'
 import { swapButtonArea, type SwapButtonInput } from './swapButton'
 import { ApprovalStateLike } from './types'
+import { configureChainSettings, getChainSettings } from '../../exchange/chainSettings'
+import { TEST_SETTINGS } from '../../exchange/test/fixtures'
 
+// Pure tests bring made-up chain settings unless a devnet test installed real ones first.
+if (!getChainSettings(369)) configureChainSettings(TEST_SETTINGS)
 const PLS = Native.onChain(369)
 const DEX = new ERC20Token(369, '0x00000000000000000000000000000000000000d1', 18, 'DEX', 'DEX')
 const pct = (bps: bigint) => new Percent(bps, 10000n)

@@ -4,7 +4,11 @@ import { CurrencyAmount, ERC20Token, Field, Native, PoolType, TradeType, type Po
 import { confirmButtonText, estimateNotice, lacksInputForExactOutput, slippageText, swappingText, tradeChanged } from './confirmationTexts'
 import { quoteLoading, readPreference, v1QuoteEnabled } from './quoteDecisions'
 import { pairNode, routeSummaryText } from './routeDisplay'
+import { configureChainSettings, getChainSettings } from '../../exchange/chainSettings'
+import { TEST_SETTINGS } from '../../exchange/test/fixtures'
 
+// Pure tests bring made-up chain settings unless a devnet test installed real ones first.
+if (!getChainSettings(369)) configureChainSettings(TEST_SETTINGS)
 const PLS = Native.onChain(369)
 const WPLS = PLS.wrapped
 const DEX = new ERC20Token(369, getAddress('0x00000000000000000000000000000000000000d1'), 18, 'DEX', 'DEX')
