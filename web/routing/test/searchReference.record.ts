@@ -32,7 +32,7 @@ async function main() {
     })
     expected[c.name] = summarizeTrade(trade)
   }
-  const deployment = { chain: { id: json.chain.id }, contracts: json.contracts, tokens: json.tokens }
+  const deployment = { chain: { id: json.chain.id, multicall3: json.chain.multicall3 }, contracts: json.contracts, tokens: json.tokens }
   const out = path.join(__dirname, 'searchReference.fixture.json')
   fs.writeFileSync(out, `${JSON.stringify({ gasPriceWei: GAS_PRICE_WEI.toString(), deployment, pools, expected }, null, 1)}\n`)
   console.log(`wrote ${out}`)

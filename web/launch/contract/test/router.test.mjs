@@ -22,7 +22,8 @@ const { v2Router: router, v2Factory: factory, wrappedNative: wpls } = settings.c
 const [owner, , buyer] = accounts
 const E18 = 10n ** 18n
 const deadline = 2n ** 40n
-const transferFailed = reason('UniswapV2: TRANSFER_FAILED')
+// the exchange's classic pair names itself in the refusal when the token blocks its transfer out
+const transferFailed = reason('Velkor: TRANSFER_FAILED')
 
 test('seeded before the launch, traded within the caps during it, freely after it', async () => {
   const { address: token } = await deploy({ supply: 1_000_000n * E18, routers: [router] })
