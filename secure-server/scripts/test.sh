@@ -56,7 +56,9 @@ for entry in "${fuzzers[@]}"; do
   echo "=== server: $target for ${FUZZ_SECONDS:-20} s ($(date +%T))"
   corpus="$fuzz_build/$seeds"
   mkdir -p "$corpus"
-  cp -n "$here/fuzz/$seeds"/* "$corpus"/ 2>/dev/null || true
+  # a fuzzer started without its seeds still "passes", having explored almost nothing
+  compgen -G "$here/fuzz/$seeds/*" >/dev/null || { echo "fuzz: no seeds in fuzz/$seeds" >&2; exit 1; }
+  cp -n "$here/fuzz/$seeds"/* "$corpus"/
   log="$fuzz_build/$target.log"
   if "$fuzz_build/$target" -max_total_time="${FUZZ_SECONDS:-20}" -max_len="$max_len" -print_final_stats=1 \
        "$corpus" >"$log" 2>&1 && ! grep -qE "runtime error|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer" "$log"; then

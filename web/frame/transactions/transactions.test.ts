@@ -172,7 +172,7 @@ describe('errors and receipts', () => {
       n += 1
       throw new Error(`Transaction receipt with hash "${H(1)}" could not be found. Transaction receipt not found: ${H(1)}`)
     }
-    await expect(withNotFoundRetries(notFound, { retries: 3, wait: () => 1 })).rejects.toThrow()
+    await expect(withNotFoundRetries(notFound, { retries: 3, wait: () => 1 })).rejects.toThrow(`Transaction receipt with hash "${H(1)}" could not be found`)
     expect(n).toBe(4)
     n = 0
     const other = async () => {

@@ -36,12 +36,14 @@ async function call(to, fn, args = [], block = 'latest') {
 
 async function send(from, to, fn, args) {
   const hash = await rpc.call('eth_sendTransaction', [{ from, to, data: encodeFunctionData({ abi: ABI, functionName: fn, args }), gas: hex(3_000_000) }]);
+  const deadline = Date.now() + 20_000;
   for (;;) {
     const receipt = await rpc.call('eth_getTransactionReceipt', [hash]);
     if (receipt) {
       assert.equal(receipt.status, '0x1', `${fn} failed`);
       return receipt;
     }
+    assert.ok(Date.now() < deadline, `${fn}: no receipt after 20 s`);
     await new Promise((r) => setTimeout(r, 20));
   }
 }
