@@ -18,6 +18,9 @@ export VELKOR_BIN="$bin"
 
 if [[ " $phases " == *" devnet "* ]]; then
   echo "e2e: devnet phase"
+  # The views' tests read the local analytics service (with a day of past
+  # trading) and the block-explorer stand-in, both beside the chain.
+  export DEVNET_ANALYTICS="${DEVNET_ANALYTICS:-1}" DEVNET_HISTORY_DAYS="${DEVNET_HISTORY_DAYS:-1}" DEVNET_EXPLORER="${DEVNET_EXPLORER:-1}"
   bash "$root/devnet/scripts/with-devnet.sh" bash "$e2e/scripts/devnet-phase.sh"
 fi
 
