@@ -1,11 +1,13 @@
 // Worker-side CPU of one route search for the devnet's busiest pair
 // (WPLS -> DAI): the candidate pools are read once, as the page hands them
-// to the worker, then the search is repeated. Two figures per amount:
+// to the worker, then the search is repeated. Three figures per amount:
 //   with quoting  - the whole search with the chain's quoters (call encoding,
-//                   JSON-RPC client, answer decoding); the chain's own work
-//                   runs in another process and is not counted;
-//   codec multicall - the same, with the multicall's calldata and answer
-//                   through the hex codec (see codecMulticall);
+//                   JSON-RPC client, answer decoding) as the worker runs it;
+//                   the chain's own work runs in another process and is not
+//                   counted;
+//   general coder - the same, with the multicall's calldata and answer
+//                   through the general ABI coder only (what the hex codec
+//                   in chain/gasLimitedMulticall.ts saves);
 //   search only   - the same search replaying the chain's recorded answers.
 // CPU is this process's user + system time, so other load on the machine
 // does not inflate it. ROUNDS sets the repetitions (default 30).
@@ -16,7 +18,6 @@ import { createOnChainPoolProvider } from '../candidates/candidatePools'
 import { createStaticPoolProvider } from '../candidates/staticPoolProvider'
 import { decodeFunctionResult, encodeFunctionData, type PublicClient } from 'viem'
 import { INTERFACE_MULTICALL_ABI, createGasLimitedMulticall } from '../chain/gasLimitedMulticall'
-import { decodeGasLimitedResults, encodeGasLimitedCalls } from '../quoting/quoteCallCodec'
 import type { GasLimitedMulticall } from '../quoting/onchainQuoter'
 import { createQuoteProvider } from '../quoting/quoteProvider'
 import { needsOnChainQuote } from '../quoting/onchainQuoter'
@@ -78,20 +79,13 @@ function replaying(answers: Map<string, { raw: bigint; ticks: number[] }>, trade
   return { getRouteWithQuotesExactIn: quote, getRouteWithQuotesExactOut: quote }
 }
 
-/**
- * The gas-limited multicall as chain/gasLimitedMulticall.ts makes it, with the
- * multicall's own calldata and answer through the hex codec instead of the
- * general ABI coder: the figure that wiring the codec in there would give.
- */
-function codecMulticall(client: PublicClient, address: `0x${string}`): GasLimitedMulticall {
-  const selector = encodeFunctionData({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', args: [[]] }).slice(0, 10) as `0x${string}`
+/** The gas-limited multicall with the general ABI coder only, for comparison. */
+function generalCoderMulticall(client: PublicClient, address: `0x${string}`): GasLimitedMulticall {
   return async (calls, blockNumber) => {
-    const data = encodeGasLimitedCalls(selector, calls) ?? encodeFunctionData({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', args: [calls] })
+    const data = encodeFunctionData({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', args: [calls] })
     const gas = calls.reduce((sum, call) => sum + call.gasLimit, 2_000_000n)
     const { data: returned } = await client.call({ to: address, data, gas, batch: false, ...(blockNumber !== undefined ? { blockNumber } : {}) })
     if (!returned) throw new Error('Gas-limited multicall returned no data')
-    const fast = decodeGasLimitedResults(returned)
-    if (fast) return fast
     const [block, results] = decodeFunctionResult({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', data: returned })
     return { blockNumber: block, results: [...results] }
   }
@@ -133,18 +127,18 @@ async function measure(amount: CurrencyAmount<Currency>, other: Currency, tradeT
     mixedRouteQuoter: contracts.mixedRouteQuoter,
     multicall: createGasLimitedMulticall(client, contracts.interfaceMulticall),
   })
-  const codecQuoter = createQuoteProvider({
+  const generalQuoter = createQuoteProvider({
     v3Quoter: contracts.v3Quoter,
     mixedRouteQuoter: contracts.mixedRouteQuoter,
-    multicall: codecMulticall(client, contracts.interfaceMulticall),
+    multicall: generalCoderMulticall(client, contracts.interfaceMulticall),
   })
   const recorder = recording(chainQuoter)
   const search = (quoteProvider: QuoteProvider) => getBestTrade(amount, other, tradeType, { poolProvider, quoteProvider, gasPriceWei, blockNumber })
   const reference = await search(recorder.provider)
   const candidates = recorder.candidates()
   const withQuoting = await cpuOf(() => search(chainQuoter))
-  const withCodec = await cpuOf(() => search(codecQuoter))
-  if (tradeSummary(await search(codecQuoter)) !== tradeSummary(reference)) throw new Error('the codec multicall found another trade')
+  const withGeneralCoder = await cpuOf(() => search(generalQuoter))
+  if (tradeSummary(await search(generalQuoter)) !== tradeSummary(reference)) throw new Error('the general coder found another trade')
   const replay = replaying(recorder.answers, tradeType)
   const replayed = await search(replay)
   if (tradeSummary(replayed) !== tradeSummary(reference)) throw new Error('the replayed search found another trade')
@@ -156,8 +150,8 @@ async function measure(amount: CurrencyAmount<Currency>, other: Currency, tradeT
     candidates,
     'quoting ms (median)': withQuoting.median.toFixed(1),
     'quoting ms (p90)': withQuoting.p90.toFixed(1),
-    'codec multicall ms (median)': withCodec.median.toFixed(1),
-    'codec multicall ms (p90)': withCodec.p90.toFixed(1),
+    'general coder ms (median)': withGeneralCoder.median.toFixed(1),
+    'general coder ms (p90)': withGeneralCoder.p90.toFixed(1),
     'search only ms (median)': searchOnly.median.toFixed(1),
     'search only ms (p90)': searchOnly.p90.toFixed(1),
     trade: tradeSummary(reference),
