@@ -9,6 +9,16 @@ import { CurrencyInputPanel } from './CurrencyInputPanel'
 const wallet = vi.hoisted(() => ({ account: '0x1234567890abcdef1234567890abcdef12345678' as string | undefined, balance: undefined as unknown }))
 vi.mock('wagmi', () => ({ useAccount: () => ({ address: wallet.account }) }))
 vi.mock('../../frame/balances/hooks', () => ({ useCurrencyBalance: () => wallet.balance }))
+// 1 DEX = 1.5 USDC; other currencies have no price yet
+vi.mock('../prices/useUSDCurrencyAmount', async () => {
+  const { Price } = await import('../../exchange')
+  const { DEX: dex, USDC: usdc } = await import('../testing/currencies')
+  const price = new Price(dex, usdc, 2n * 10n ** 18n, 3n * 10n ** 6n)
+  return {
+    useUSDCurrencyAmount: (currency: Currency, amount?: CurrencyAmount<Currency>) =>
+      amount && currency.equals(dex) ? price.quote(amount as never) : undefined,
+  }
+})
 const openSearch = vi.fn()
 vi.mock('../../frame/ui/modal/useModal', () => ({ Modal_useModal: () => [openSearch, () => undefined] }))
 
@@ -120,5 +130,24 @@ describe('currency button', () => {
     render(<CurrencyInputPanel value="" onUserInput={() => undefined} currency={DEX} disableCurrencySelect />)
     fireEvent.click(screen.getByText('DEX'))
     expect(openSearch).not.toHaveBeenCalled()
+  })
+})
+
+describe('dollar line', () => {
+  test.each([
+    { value: '1234.5671', currency: DEX, line: '$1,851.85' },
+    { value: '0.000000000000000001', currency: DEX, line: '$0.00' },
+    { value: '0', currency: DEX, line: '$0.00' },
+    { value: '.', currency: DEX, line: null },
+    { value: '', currency: DEX, line: null },
+    { value: '5', currency: PLS, line: null }, // no price known
+  ])('$value $currency.symbol shows $line', ({ value, currency, line }) => {
+    const { container } = render(<CurrencyInputPanel value={value} onUserInput={() => undefined} currency={currency} showUSD />)
+    expect(container.querySelector('.currency-usd-value')?.textContent ?? null).toBe(line)
+  })
+
+  test('without showUSD there is no dollar line', () => {
+    const { container } = render(<CurrencyInputPanel value="2" onUserInput={() => undefined} currency={DEX} />)
+    expect(container.querySelector('.currency-usd-value')).toBeNull()
   })
 })

@@ -7,9 +7,11 @@ import { CurrencySearchModal } from '../../frame/search/CurrencySearchModal'
 import { CurrencyLogo } from '../../frame/tokens/CurrencyLogo'
 import { Modal_useModal } from '../../frame/ui/modal/useModal'
 import { maxAmountSpend } from '../liquidity/maxAmountSpend'
+import { PriceChartModal } from '../priceChart/PriceChartModal'
 import { CopyAddressButton } from './CopyAddressButton'
 import { NumericalInput } from './NumericalInput'
 import { balanceText, shortSymbol } from './panelTexts'
+import { UsdValueLine } from './UsdValueLine'
 
 const Panel = styled.div<{ $error?: boolean }>`
   display: flex;
@@ -80,8 +82,6 @@ export interface CurrencyInputPanelProps {
   showUSD?: boolean
   /** Replaces the built-in 24-hour chart dialog. */
   onPresentChartModal?: () => void
-  /** The line under the amount (the dollar value); see `UsdValueLine`. */
-  usdLine?: ReactNode
 }
 
 function CurrencyButtonContent({ currency, pair }: { currency?: Currency | null; pair?: Pair | null }) {
@@ -123,7 +123,7 @@ export function CurrencyInputPanel({
   showSearchInput,
   tokensToShow,
   onPresentChartModal,
-  usdLine,
+  showUSD,
 }: CurrencyInputPanelProps) {
   const { address: account } = useAccount()
   const balance = useCurrencyBalance(account, currency ?? undefined)
@@ -138,6 +138,7 @@ export function CurrencyInputPanel({
     />,
   )
   const token = currency?.isToken ? (currency as Token) : undefined
+  const [openChart] = Modal_useModal(<PriceChartModal tokenAddress={token?.address ?? ''} tokenSymbol={token?.symbol} chainId={token?.chainId} />)
   const balanceLabel = hideBalance || !currency ? '-' : balance ? balanceText(balance) : 'Loading'
 
   return (
@@ -158,11 +159,9 @@ export function CurrencyInputPanel({
           </CurrencyButton>
           {token && !pair && (
             <>
-              {onPresentChartModal && (
-                <IconButton type="button" title="View 24h price chart" onClick={onPresentChartModal}>
-                  📈
-                </IconButton>
-              )}
+              <IconButton type="button" title="View 24h price chart" onClick={onPresentChartModal ?? openChart}>
+                📈
+              </IconButton>
               <CopyAddressButton address={token.address} />
             </>
           )}
@@ -188,7 +187,7 @@ export function CurrencyInputPanel({
         error={error}
         placeholder="0"
       />
-      {usdLine}
+      {showUSD && <UsdValueLine currency={currency} value={value} />}
     </Panel>
   )
 }

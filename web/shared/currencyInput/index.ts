@@ -2,3 +2,4 @@ export { CurrencyInputPanel, type CurrencyInputPanelProps } from './CurrencyInpu
 export { NumericalInput, type NumericalInputProps } from './NumericalInput'
 export { acceptAmountText, groupAmountText } from './amountText'
 export { balanceText, shortSymbol, usdValueText } from './panelTexts'
+export { UsdValueLine } from './UsdValueLine'

@@ -1,20 +1,8 @@
 import type { ReactNode } from 'react'
-import styled, { keyframes } from 'styled-components'
+import styled from 'styled-components'
 import { getBlockExploreLink } from '../../frame/chains/explorer'
+import { Spinner } from '../ui/Spinner'
 
-const spin = keyframes`
-  from { transform: rotate(0deg); }
-  to { transform: rotate(360deg); }
-`
-const Spinner = styled.div`
-  width: 64px;
-  height: 64px;
-  margin: 0 auto;
-  border-radius: 50%;
-  border: 6px solid rgba(255, 255, 255, 0.15);
-  border-top-color: #1fc7d4;
-  animation: ${spin} 1s linear infinite;
-`
 const Centered = styled.div`
   display: flex;
   flex-direction: column;
