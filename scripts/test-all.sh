@@ -17,6 +17,7 @@ suites=(
   devnet/scripts/test.sh
   devnet/analytics/scripts/test.sh
   web/launch/contract/scripts/test.sh
+  web/shared/scripts/test.sh
   web/earn/scripts/test.sh
   web/info/scripts/test.sh
   web/swap/scripts/test.sh
