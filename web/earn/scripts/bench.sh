@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 export NEXT_TELEMETRY_DISABLED=1
 [[ -d "$root/e2e/node_modules/playwright-core" ]] || (cd "$root/e2e" && npm ci --no-audit --no-fund --loglevel=error)
-run='cd "$0" && export DEPLOYMENT=devnet && { [[ -n "${SKIP_BUILD:-}" ]] || bash scripts/build-server.sh; } && node web/earn/scripts/bench.mjs'
+run='cd "$0" && export DEPLOYMENT=devnet && { [[ -n "${SKIP_BUILD:-}" ]] || bash scripts/build-server.sh; } && node e2e/tests/devnet/earn/bench.mjs'
 if [[ -n "${DEVNET_RPC_URL:-}" && -n "${DEVNET_SETTINGS:-}" ]]; then
   bash -c "$run" "$root"
 else

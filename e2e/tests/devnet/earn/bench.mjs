@@ -2,7 +2,7 @@
 // 10 loads of the time from navigation to the first staked values shown,
 // and how many multicall rounds each load spends on all farms' public data.
 import { readFileSync } from 'node:fs'
-import { startBrowser, startServer } from '../../../e2e/tests/harness.mjs'
+import { startBrowser, startServer } from '../../harness.mjs'
 
 const LOADS = 10
 const settings = JSON.parse(readFileSync(process.env.DEVNET_SETTINGS, 'utf8'))
