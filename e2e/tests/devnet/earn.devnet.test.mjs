@@ -57,7 +57,7 @@ async function openFarms(context, path = '/earn/') {
 /** Reloads the page and waits for the wallet's data of the farm, read at the chain's latest block. */
 async function reloadUserData(page) {
   await page.reload()
-  await row(page, PID).locator('.farm-earned').waitFor()
+  await page.locator('#farms-view[data-user-data="loaded"]').waitFor()
 }
 
 describe('farming with the test wallet', () => {
@@ -73,7 +73,16 @@ describe('farming with the test wallet', () => {
     await panel(page, PID).locator('.farm-deposit').click()
     const dialog = page.locator('#farm-amount-dialog')
     await dialog.locator('#farm-amount-balance').getByText('Balance: 10').waitFor()
-    await dialog.locator('#farm-amount-input').fill('4')
+    // bad input: letters never reach the field; zero and more than the balance cannot be sent
+    const input = dialog.locator('#farm-amount-input')
+    await input.pressSequentially('a-b')
+    assert.equal(await input.inputValue(), '')
+    for (const amount of ['0', '10.000000000000000001', '11']) {
+      await input.fill(amount)
+      await pageRendered(page)
+      assert.equal(await dialog.locator('#farm-enable, #farm-confirm').isDisabled(), true, amount)
+    }
+    await input.fill('4')
 
     // a rejected signature is silent and changes nothing
     wallet.rejectNextRequest()
@@ -137,7 +146,9 @@ describe('farming with the test wallet', () => {
       assert.equal(await stakedIn(PID, account), expectedLeft)
       assert.equal((await balanceOf(lp, account)) - lpBeforeUnstake, stakedBefore - expectedLeft)
     }
-    await panel(page, PID).locator('.farm-deposit').waitFor()
+    // without a stake the row folds its panel away again and loses its "Farming" tag
+    await panel(page, PID).waitFor({ state: 'detached' })
+    assert.equal(await row(page, PID).locator('.farm-name').textContent(), 'PLS-DEX')
     assert.deepEqual(problems.errors, [])
     await context.close()
   })
