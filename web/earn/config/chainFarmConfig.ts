@@ -4,7 +4,7 @@ import { deployment } from '../../frame/config/deployment'
 import { TOKENS } from '../../frame/chains/tokens'
 import type { ChainId } from '../../frame/chains/chainId'
 import { farmLpAddresses } from '../data/deploymentFarmAddresses'
-import { getFarmConfig, specialPairAddresses, type FarmSettings } from '../data/farmTable'
+import { getFarmConfig, type FarmSettings } from '../data/farmTable'
 import type { FarmConfig } from '../data/types'
 
 const lpAddresses = farmLpAddresses(deployment as Parameters<typeof farmLpAddresses>[0])
@@ -16,6 +16,3 @@ function settingsOf(chainId: number): FarmSettings {
 export function chainFarmConfig(chainId: number): FarmConfig[] {
   return getFarmConfig(chainId, settingsOf(chainId))
 }
-
-/** The reference, v1 and outside pairs of a chain. */
-export const chainSpecialPairs = (chainId: number) => specialPairAddresses(settingsOf(chainId))

@@ -1,4 +1,4 @@
-import type { Address, FarmConfig } from '../data/types'
+import type { FarmConfig } from '../data/types'
 
 let reported = false
 
@@ -14,15 +14,5 @@ export async function loadFarmConfig(chainId: number): Promise<FarmConfig[]> {
     if (!reported) console.error('Cannot get farm config', error)
     reported = true
     return []
-  }
-}
-
-/** The special pairs of a chain, from the same chunk. */
-export async function loadSpecialPairs(chainId: number): Promise<{ referencePair?: Address; v1Pair?: Address; outsidePair?: Address }> {
-  try {
-    const { chainSpecialPairs } = await import('./chainFarmConfig')
-    return chainSpecialPairs(chainId)
-  } catch {
-    return {}
   }
 }
