@@ -54,10 +54,13 @@ async function openFarms(context, path = '/earn/') {
   return { page, problems }
 }
 
-/** Reloads the page and waits for the wallet's data of the farm, read at the chain's latest block. */
+/**
+ * Reloads the page and waits for the wallet's data, read at the chain's
+ * latest block: a farm with a stake opens its panel only once they are in.
+ */
 async function reloadUserData(page) {
   await page.reload()
-  await page.locator('#farms-view[data-user-data="loaded"]').waitFor()
+  await panel(page, PID).locator('.farm-pending').waitFor()
 }
 
 describe('farming with the test wallet', () => {

@@ -100,7 +100,7 @@ export function FarmsView() {
     )
 
   return (
-    <div id="farms-view" data-user-data={address && userDataLoaded ? 'loaded' : 'none'}>
+    <div id="farms-view">
       <Row id="farms-controls" style={{ justifyContent: 'space-between', marginBottom: 16 }}>
         <Row>
           <Link href="/earn" aria-current={isLive ? 'page' : undefined}>
