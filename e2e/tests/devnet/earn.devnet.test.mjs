@@ -61,6 +61,8 @@ async function openFarms(context, path = '/earn/') {
 async function reloadUserData(page) {
   await page.reload()
   await panel(page, PID).locator('.farm-pending').waitFor()
+  // a new document: record its toasts from here on
+  await recordToasts(page)
 }
 
 describe('farming with the test wallet', () => {
