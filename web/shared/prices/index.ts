@@ -1,0 +1,8 @@
+export { useUSDPrice, useUSDPriceWithLoading } from './useUSDPrice'
+export { useStablecoinPrice, type StablecoinPriceOptions } from './useStablecoinPrice'
+export { useCurrencyUsdPrice, useUSDCurrencyAmount, priceFromDollars } from './useUSDCurrencyAmount'
+export { usdPriceFromPairs } from './usdPriceFromPairs'
+export { priceFromStablecoinTrade } from './stablecoinPrice'
+export { useDexscreenerChart, useDexscreenerPairData } from './dexscreener/hooks'
+export { fetchDexscreenerChart, synthesizeChart, type ChartPoint } from './dexscreener/chartPoints'
+export { fetchNativeUsdPrice } from './dexscreener/nativePrice'
