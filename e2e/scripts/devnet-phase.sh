@@ -10,4 +10,6 @@ if [[ -z "${SKIP_BUILD:-}" ]]; then
   (cd "$root" && bash scripts/build-server.sh)
 fi
 cd "$e2e"
-node --test --test-concurrency=1 tests/devnet/*.test.mjs
+# E2E_FILES picks some of the files (paths relative to e2e/), e.g. tests/devnet/earn.devnet.test.mjs
+# shellcheck disable=SC2086
+node --test --test-concurrency=1 ${E2E_FILES:-tests/devnet/*.test.mjs}

@@ -7,7 +7,9 @@ const onDevnet = Boolean(process.env.DEVNET_RPC_URL && process.env.DEVNET_SETTIN
 export default defineConfig({
   test: {
     root: path.resolve(__dirname, '..'),
-    include: onDevnet ? ['data/**/*.devnet.test.ts', 'roi/**/*.devnet.test.ts'] : ['data/**/*.test.ts', 'roi/**/*.test.ts'],
+    include: onDevnet
+      ? ['data/**/*.devnet.test.ts', 'roi/**/*.devnet.test.ts']
+      : ['data/**/*.test.ts', 'roi/**/*.test.ts', 'state/**/*.test.ts', 'list/**/*.test.ts', 'transactions/**/*.test.ts'],
     exclude: onDevnet ? ['**/node_modules/**'] : ['**/node_modules/**', '**/*.devnet.test.ts'],
     environment: 'node',
     testTimeout: 120_000,

@@ -1,4 +1,4 @@
-import { combineReducers, configureStore } from '@reduxjs/toolkit'
+import { combineReducers, configureStore, type Reducer, type UnknownAction } from '@reduxjs/toolkit'
 import { persistReducer, persistStore } from 'redux-persist'
 import createWebStorage from 'redux-persist/lib/storage/createWebStorage'
 import { listsReducer, restoreLists, type ListsState } from '../lists/listsSlice'
@@ -17,13 +17,33 @@ function persistStorage() {
   }
 }
 
-const rootReducer = combineReducers({
+const staticReducers = {
   user: userSlice.reducer,
   transactions: transactionsSlice.reducer,
   multicall: multicallSlice.reducer,
   lists: listsReducer,
   listsReady: (state: boolean = false, action: { type: string }) => (action.type === restoreLists.type ? true : state),
-})
+}
+const staticRoot = combineReducers(staticReducers)
+
+// Slices a view brings with its own code (the farms slice, for example) join
+// the store when that view loads; they are never persisted.
+const injectedReducers: Record<string, Reducer> = {}
+let combinedRoot: Reducer = staticRoot
+
+function rootReducer(state: ReturnType<typeof staticRoot> | undefined, action: UnknownAction): ReturnType<typeof staticRoot> {
+  return combinedRoot(state, action)
+}
+
+const INJECTED = 'store/reducerInjected'
+
+/** Adds a view's slice under `key` once; later calls with the same key are ignored. */
+export function injectReducer(key: string, reducer: Reducer) {
+  if (key in staticReducers || injectedReducers[key]) return
+  injectedReducers[key] = reducer
+  combinedRoot = combineReducers({ ...staticReducers, ...injectedReducers })
+  store?.dispatch({ type: INJECTED, payload: key })
+}
 
 const persisted = persistReducer({ key: 'primary', version: 1, storage: persistStorage(), whitelist: ['user', 'transactions'] }, rootReducer)
 

@@ -1,5 +1,3 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { FarmsPage } from '../../earn/view/FarmsPage'
 
-export default function FarmHistoryPage() {
-  return <PageHeading title="Farm History" />
-}
+export default FarmsPage

@@ -1,5 +1,3 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { FarmsPage } from '../../earn/view/FarmsPage'
 
-export default function EarnPage() {
-  return <PageHeading title="Earn" />
-}
+export default FarmsPage
