@@ -10,4 +10,11 @@ if [[ -z "${SKIP_BUILD:-}" ]]; then
   (cd "$root" && bash scripts/build-server.sh)
 fi
 cd "$e2e"
-node --test --test-concurrency=1 tests/devnet/*.test.mjs
+# E2E_FILES="info swap" runs only those areas' files (tests/devnet/<area>.devnet.test.mjs).
+files=()
+if [[ -n "${E2E_FILES:-}" ]]; then
+  for area in $E2E_FILES; do files+=("tests/devnet/$area.devnet.test.mjs"); done
+else
+  files=(tests/devnet/*.test.mjs)
+fi
+node --test --test-concurrency=1 "${files[@]}"

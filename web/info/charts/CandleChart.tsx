@@ -9,7 +9,13 @@ const UP = '#00a050'
 const DOWN = '#ED4B9E33'
 
 /** Hourly candles; hovering reports the candle's opening price and its time. */
-export default function CandleChart({ data, isDark, height = 250, setHoverValue, setHoverDate }: { data: PriceCandle[]; isDark: boolean; height?: number } & HoverHandlers) {
+export default function CandleChart({
+  data,
+  isDark,
+  height = 250,
+  setHoverValue,
+  setHoverDate,
+}: { data: PriceCandle[]; isDark: boolean; height?: number } & HoverHandlers) {
   const container = useRef<HTMLDivElement>(null)
   const handlers = useRef({ setHoverValue, setHoverDate })
   handlers.current = { setHoverValue, setHoverDate }

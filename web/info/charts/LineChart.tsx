@@ -4,7 +4,13 @@ import { dayOfMonth } from './chartDates'
 import type { ChartPoint, HoverHandlers } from './chartTypes'
 
 /** Area under a monotone line; hovering reports the point, leaving clears it. */
-export default function LineChart({ data, color, height = 250, setHoverValue, setHoverDate }: { data: ChartPoint[]; color: string; height?: number } & HoverHandlers) {
+export default function LineChart({
+  data,
+  color,
+  height = 250,
+  setHoverValue,
+  setHoverDate,
+}: { data: ChartPoint[]; color: string; height?: number } & HoverHandlers) {
   if (data.length === 0) return <Skeleton $height={height} data-testid="chart-empty" />
   const gradient = `info-line-${color.replace('#', '')}`
   return (

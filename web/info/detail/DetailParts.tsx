@@ -43,7 +43,19 @@ export const TabButton = styled.button<{ $active: boolean }>`
 `
 
 /** "Info" › the list › the item, and the explorer link at the right. */
-export function Breadcrumb({ chain, list, listPath, current, explorerAddress }: { chain?: string; list: string; listPath: string; current: ReactNode; explorerAddress: string }) {
+export function Breadcrumb({
+  chain,
+  list,
+  listPath,
+  current,
+  explorerAddress,
+}: {
+  chain?: string
+  list: string
+  listPath: string
+  current: ReactNode
+  explorerAddress: string
+}) {
   return (
     <div style={{ display: 'flex', justifyContent: 'space-between', flexWrap: 'wrap', gap: 8 }}>
       <nav aria-label="Breadcrumb" style={{ display: 'flex', gap: 6, alignItems: 'center' }}>

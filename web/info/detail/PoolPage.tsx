@@ -58,7 +58,9 @@ function PoolCharts({ pool }: { pool: PoolData }) {
       {tab === 'Liquidity' &&
         (ticks.data === null ? <Unavailable text="Chart data unavailable" /> : <LiquidityDepthChart ticks={ticks.data} pool={pool} refetch={ticks.refetch} />)}
       {tab !== 'Liquidity' && days === null && <Unavailable text="Chart data unavailable" />}
-      {tab !== 'Liquidity' && days !== null && (tab === 'TVL' ? <LineChart data={tvl} color={colour} {...hover} /> : <BarChart data={series} color={colour} {...hover} />)}
+      {tab !== 'Liquidity' &&
+        days !== null &&
+        (tab === 'TVL' ? <LineChart data={tvl} color={colour} {...hover} /> : <BarChart data={series} color={colour} {...hover} />)}
     </Card>
   )
 }
@@ -144,7 +146,9 @@ export function PoolPage({ address }: { address: string }) {
           <FigureBlock label="Volume 24H" testId="pool-volume">
             <span data-value={pool.volumeUSD}>{formatDollarAmount(pool.volumeUSD)}</span> <Percent value={pool.volumeUSDChange} />
           </FigureBlock>
-          <FigureBlock label="Fees 24H" testId="pool-fees">{formatDollarAmount(pool.feeUSD)}</FigureBlock>
+          <FigureBlock label="Fees 24H" testId="pool-fees">
+            {formatDollarAmount(pool.feeUSD)}
+          </FigureBlock>
         </Card>
         <PoolCharts pool={pool} />
       </FiguresAndChart>

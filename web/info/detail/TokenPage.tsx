@@ -103,7 +103,11 @@ export function TokenPage({ address }: { address: string }) {
             <span style={{ fontSize: 20, color: 'var(--colors-textSubtle)' }}>{`(${token.symbol})`}</span>
           </Row>
           <Row style={{ marginTop: 8 }}>
-            <span style={{ fontSize: 24, fontWeight: 600 }} data-testid="token-price" data-value={token.priceUSD}>{`$${formatAmount(token.priceUSD, { notation: 'standard' })}`}</span>
+            <span
+              style={{ fontSize: 24, fontWeight: 600 }}
+              data-testid="token-price"
+              data-value={token.priceUSD}
+            >{`$${formatAmount(token.priceUSD, { notation: 'standard' })}`}</span>
             <Percent value={token.priceUSDChange} />
           </Row>
         </div>
@@ -122,7 +126,9 @@ export function TokenPage({ address }: { address: string }) {
             {formatDollarAmount(token.volumeUSD)} <Percent value={token.volumeUSDChange} />
           </FigureBlock>
           <FigureBlock label="Volume 7D">{formatDollarAmount(token.volumeUSDWeek)}</FigureBlock>
-          <FigureBlock label="Transactions 24H" testId="token-tx-count">{formatAmount(token.txCount, { isInteger: true })}</FigureBlock>
+          <FigureBlock label="Transactions 24H" testId="token-tx-count">
+            {formatAmount(token.txCount, { isInteger: true })}
+          </FigureBlock>
         </Card>
         <TokenCharts address={address} priceUSD={token.priceUSD} />
       </FiguresAndChart>

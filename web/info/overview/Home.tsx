@@ -22,7 +22,10 @@ function Figure({ label, value, change, testId }: { label: string; value: number
   return (
     <span>
       {label}
-      <strong data-testid={testId} data-value={value}>{value === undefined ? '-' : formatDollarAmount(value)}</strong> <Percent value={change} wrap />
+      <strong data-testid={testId} data-value={value}>
+        {value === undefined ? '-' : formatDollarAmount(value)}
+      </strong>{' '}
+      <Percent value={change} wrap />
     </span>
   )
 }

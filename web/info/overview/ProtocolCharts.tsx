@@ -47,13 +47,16 @@ export function ProtocolCharts({ days, protocolTvl }: { days: ProtocolChartDay[]
   const tvl = useMemo(() => tvlSeries(days ?? []), [days])
   const volume = useMemo(() => volumeSeries(groupVolume(days ?? [], window)), [days, window])
   const latestVolume = days && days.length > 0 ? days[days.length - 1].volumeUSD : undefined
-  const volumeLabel =
-    volumeDate === undefined || window === 'daily' ? utcDateLabel(volumeDate, now) : rangeLabel(volumeDate, window, now)
+  const volumeLabel = volumeDate === undefined || window === 'daily' ? utcDateLabel(volumeDate, now) : rangeLabel(volumeDate, window, now)
   return (
     <Pair>
       <Card data-testid="overview-tvl-card">
         <ChartHeader title="TVL" value={tvlHover ?? protocolTvl} dateLabel={utcDateLabel(tvlDate, now)} />
-        {days === null ? <Unavailable text="Chart data unavailable" /> : <LineChart data={tvl} color={TVL_COLOUR} setHoverValue={setTvlHover} setHoverDate={setTvlDate} />}
+        {days === null ? (
+          <Unavailable text="Chart data unavailable" />
+        ) : (
+          <LineChart data={tvl} color={TVL_COLOUR} setHoverValue={setTvlHover} setHoverDate={setTvlDate} />
+        )}
       </Card>
       <Card data-testid="overview-volume-card">
         <div style={{ display: 'flex', justifyContent: 'space-between' }}>

@@ -37,7 +37,21 @@ export function TopMovers({ tokens }: { tokens: TokenData[] | null | undefined }
       <div style={{ fontWeight: 600, marginBottom: 8 }}>Top Movers</div>
       <div ref={row} style={{ display: 'flex', gap: 12, overflowX: 'hidden' }}>
         {movers.map((t) => (
-          <Link key={t.address} href={tokenDetailPath(chain, t.address)} style={{ display: 'flex', gap: 8, alignItems: 'center', padding: 12, borderRadius: 16, border: '1px solid rgba(127,127,127,0.2)', color: 'inherit', textDecoration: 'none', flex: '0 0 auto' }}>
+          <Link
+            key={t.address}
+            href={tokenDetailPath(chain, t.address)}
+            style={{
+              display: 'flex',
+              gap: 8,
+              alignItems: 'center',
+              padding: 12,
+              borderRadius: 16,
+              border: '1px solid rgba(127,127,127,0.2)',
+              color: 'inherit',
+              textDecoration: 'none',
+              flex: '0 0 auto',
+            }}
+          >
             <InfoTokenLogo address={t.address} size={32} />
             <span>
               <div style={{ fontWeight: 600 }}>{t.symbol}</div>

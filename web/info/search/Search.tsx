@@ -124,12 +124,7 @@ export function Search() {
 
   return (
     <>
-      {open && (
-        <div
-          aria-hidden
-          style={{ position: 'fixed', inset: 0, zIndex: 19, background: theme.isDark ? 'rgba(0, 0, 0, 0.7)' : 'rgba(0, 0, 0, 0.5)' }}
-        />
-      )}
+      {open && <div aria-hidden style={{ position: 'fixed', inset: 0, zIndex: 19, background: theme.isDark ? 'rgba(0, 0, 0, 0.7)' : 'rgba(0, 0, 0, 0.5)' }} />}
       <Wrapper ref={wrapper}>
         <Input
           type="text"
@@ -157,7 +152,13 @@ export function Search() {
             {!skeleton &&
               !tokenMessage &&
               sortedTokens.slice(0, tokensShown).map((t) => (
-                <ResultRow key={t.address} type="button" $columns={tokenColumns} onClick={() => choose(tokenDetailPath(chain, t.address))} data-testid="search-token">
+                <ResultRow
+                  key={t.address}
+                  type="button"
+                  $columns={tokenColumns}
+                  onClick={() => choose(tokenDetailPath(chain, t.address))}
+                  data-testid="search-token"
+                >
                   <span style={{ display: 'flex', alignItems: 'center', gap: 8 }}>
                     <InfoTokenLogo address={t.address} />
                     {`${t.name} (${t.symbol})`}
@@ -187,7 +188,13 @@ export function Search() {
             {!skeleton &&
               !poolMessage &&
               sortedPools.slice(0, poolsShown).map((p) => (
-                <ResultRow key={p.address} type="button" $columns={poolColumns} onClick={() => choose(pairDetailPath(chain, p.address))} data-testid="search-pool">
+                <ResultRow
+                  key={p.address}
+                  type="button"
+                  $columns={poolColumns}
+                  onClick={() => choose(pairDetailPath(chain, p.address))}
+                  data-testid="search-pool"
+                >
                   <span style={{ display: 'flex', alignItems: 'center', gap: 6 }}>
                     <InfoPairLogo address0={p.token0.address} address1={p.token1.address} />
                     {`${p.token0.symbol} / ${p.token1.symbol}`}

@@ -20,8 +20,18 @@ export function PoolTable({ pools }: { pools: PoolData[] | null | undefined }) {
   const chain = useChainSegment()
   const value = useCallback((p: PoolData, f: Field) => p[f], [])
   const table = useTable<PoolData, Field>(pools ?? [], { field: 'tvlUSD', direction: 'desc' }, value)
-  if (pools === null) return <TableCard><Unavailable /></TableCard>
-  if (!pools) return <TableCard><Loader label="Loading pairs" /></TableCard>
+  if (pools === null)
+    return (
+      <TableCard>
+        <Unavailable />
+      </TableCard>
+    )
+  if (!pools)
+    return (
+      <TableCard>
+        <Loader label="Loading pairs" />
+      </TableCard>
+    )
   return (
     <TableCard data-testid="pool-table">
       <HeaderGrid $columns={GRID}>

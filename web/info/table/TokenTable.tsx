@@ -25,8 +25,18 @@ export function TokenTable({ tokens }: { tokens: TokenData[] | null | undefined 
   const { isXs, isSm } = useMatchBreakpoints()
   const value = useCallback((t: TokenData, f: Field) => (f === 'name' ? t.name.toLowerCase() : t[f]), [])
   const table = useTable<TokenData, Field>(tokens ?? [], { field: 'volumeUSD', direction: 'desc' }, value)
-  if (tokens === null) return <TableCard><Unavailable /></TableCard>
-  if (!tokens) return <TableCard><Loader label="Loading tokens" /></TableCard>
+  if (tokens === null)
+    return (
+      <TableCard>
+        <Unavailable />
+      </TableCard>
+    )
+  if (!tokens)
+    return (
+      <TableCard>
+        <Loader label="Loading tokens" />
+      </TableCard>
+    )
   return (
     <TableCard data-testid="token-table">
       <HeaderGrid $columns={GRID}>

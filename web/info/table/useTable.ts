@@ -2,7 +2,12 @@ import { useEffect, useMemo, useState } from 'react'
 import { nextSort, pageCount, pageRows, sortRows, type SortState } from './tableState'
 
 /** Sorting and paging of one table's rows; changing the sort field returns to page 1 when asked. */
-export function useTable<T, F extends string>(rows: readonly T[], initial: SortState<F>, value: (row: T, field: F) => number | string | undefined, resetPageOnSort = true) {
+export function useTable<T, F extends string>(
+  rows: readonly T[],
+  initial: SortState<F>,
+  value: (row: T, field: F) => number | string | undefined,
+  resetPageOnSort = true,
+) {
   const [sort, setSort] = useState(initial)
   const [page, setPage] = useState(1)
   const sorted = useMemo(() => sortRows(rows, (row) => value(row, sort.field), sort.direction), [rows, sort, value])

@@ -15,7 +15,7 @@ function Column({ caption, children }: { caption: string; children: ReactNode })
 export const changeText = (change: number) => `${change >= 0 ? '+' : ''}${change.toFixed(2)}%`
 
 /** Live figures of a token's pair on the exchange. */
-export function components_TokenStats({ token, quote, showFdv }: { token: string | undefined; quote: string; showFdv: boolean }) {
+export function TokenStats({ token, quote, showFdv }: { token: string | undefined; quote: string; showFdv: boolean }) {
   const stats = useTokenStats(token, quote)
   if (!token) return null
   if (stats.isError) return <div role="alert">{stats.error instanceof Error && stats.error.message ? stats.error.message : 'Failed to fetch data'}</div>
@@ -46,3 +46,6 @@ export function components_TokenStats({ token, quote, showFdv }: { token: string
     </div>
   )
 }
+
+/** The statistics block under its composed name. */
+export const components_TokenStats = TokenStats

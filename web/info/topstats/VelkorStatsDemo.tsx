@@ -6,9 +6,7 @@ import { ethereumTokens, WNATIVE } from '../../frame/chains/tokens'
 import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
 import { CurrencySearchModal } from '../../frame/search/CurrencySearchModal'
 import { Modal_useModal } from '../../frame/ui/modal/useModal'
-import { components_TokenStats } from './TokenStats'
-
-const TokenStats = components_TokenStats
+import { TokenStats } from './TokenStats'
 
 const StatsCard = styled.div`
   max-width: 500px;

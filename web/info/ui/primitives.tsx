@@ -52,7 +52,16 @@ export const FeeTierTag = styled.span`
 export function Loader({ label = 'Loading' }: { label?: string }) {
   return (
     <div className="velkor-flex-center" role="status" aria-label={label} style={{ padding: 24 }}>
-      <div style={{ width: 32, height: 32, border: '3px solid var(--colors-textSubtle)', borderTopColor: 'transparent', borderRadius: '50%', animation: 'velkor-spin 1s linear infinite' }} />
+      <div
+        style={{
+          width: 32,
+          height: 32,
+          border: '3px solid var(--colors-textSubtle)',
+          borderTopColor: 'transparent',
+          borderRadius: '50%',
+          animation: 'velkor-spin 1s linear infinite',
+        }}
+      />
     </div>
   )
 }
