@@ -72,10 +72,12 @@ describe('info pages', () => {
     close(shownTvl, await chainTvl(pools.map((p) => ({ id: p.id, token0: p.token0.id, token1: p.token1.id })), block), 'TVL against the chain')
     await page.waitForFunction(() => document.querySelector('[data-testid=overview-volume]')?.hasAttribute('data-value'))
     const shownVolume = await dataValue(page.getByTestId('overview-volume'))
-    // the chart's last day is today; with no trade today it is a filled day of volume 0
+    // the chart's days are filled with volume 0 up to yesterday, so its last day is the service's
+    // latest day when that is today or yesterday, else an empty day
     const today = Math.floor(Date.now() / 1000 / 86_400)
     const latest = velkorDayDatas[0]
-    assert.equal(shownVolume, Math.round(latest.date / 86_400) === today ? Number(latest.volumeUSD) : 0)
+    assert.equal(shownVolume, Math.round(latest.date / 86_400) >= today - 1 ? Number(latest.volumeUSD) : 0)
+    assert.ok(shownVolume > 0, 'the laid-down day of trading shows a volume')
     // the charts draw (no empty state) and the tables fill
     await page.getByTestId('overview-tvl-card').locator('svg.recharts-surface').waitFor()
     await page.getByTestId('token-row').first().waitFor()

@@ -1,7 +1,7 @@
 import { Area, AreaChart, ResponsiveContainer, XAxis } from 'recharts'
 import { Skeleton } from '../ui/primitives'
 import { dayOfMonth } from './chartDates'
-import type { ChartPoint, HoverHandlers } from './chartTypes'
+import { rechartsHover, type ChartPoint, type HoverHandlers } from './chartTypes'
 
 /** Area under a monotone line; hovering reports the point, leaving clears it. */
 export default function LineChart({
@@ -15,21 +15,7 @@ export default function LineChart({
   const gradient = `info-line-${color.replace('#', '')}`
   return (
     <ResponsiveContainer width="100%" height={height}>
-      <AreaChart
-        data={data}
-        margin={{ top: 5, right: 0, left: 0, bottom: 5 }}
-        onMouseMove={(state) => {
-          const point = state?.activePayload?.[0]?.payload as ChartPoint | undefined
-          if (point) {
-            setHoverValue(point.value)
-            setHoverDate(point.time)
-          }
-        }}
-        onMouseLeave={() => {
-          setHoverValue(undefined)
-          setHoverDate(undefined)
-        }}
-      >
+      <AreaChart data={data} margin={{ top: 5, right: 0, left: 0, bottom: 5 }} {...rechartsHover({ setHoverValue, setHoverDate })}>
         <defs>
           <linearGradient id={gradient} x1="0" y1="0" x2="0" y2="1">
             <stop offset="5%" stopColor={color} stopOpacity={0.36} />

@@ -32,16 +32,6 @@ export const FiguresAndChart = styled.div`
   }
 `
 
-export const TabButton = styled.button<{ $active: boolean }>`
-  border: 0;
-  border-radius: 8px;
-  padding: 6px 12px;
-  cursor: pointer;
-  font-weight: 600;
-  background: ${({ $active }) => ($active ? '#1fc7d4' : 'transparent')};
-  color: ${({ $active }) => ($active ? '#fff' : 'var(--colors-textSubtle)')};
-`
-
 /** "Info" › the list › the item, and the explorer link at the right. */
 export function Breadcrumb({
   chain,

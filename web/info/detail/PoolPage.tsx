@@ -3,6 +3,7 @@ import { useMemo, useState } from 'react'
 import { useTheme } from 'styled-components'
 import { CHAIN_SHORT_NAMES } from '../../frame/chains/shortNames'
 import { feeTierPercent, formatAmount, formatDollarAmount, INFO_CHAIN_ID, type PoolData } from '../data'
+import { useChartHover } from '../charts/useChartHover'
 import { ChartHeader, utcDateLabel } from '../charts/ChartHeader'
 import { BarChart, LineChart, LiquidityDepthChart } from '../charts/lazyCharts'
 import { usePoolChartData, usePoolData, usePoolTickData, usePoolTransactions } from '../hooks/useInfoQueries'
@@ -13,9 +14,9 @@ import { TransactionTable } from '../table/TransactionTable'
 import { Unavailable } from '../table/TableParts'
 import { InfoPairLogo, InfoTokenLogo } from '../ui/InfoLogo'
 import { Percent } from '../ui/Percent'
-import { Card, FeeTierTag, LinkButton, Loader, Row, SectionHeading } from '../ui/primitives'
+import { Card, FeeTierTag, LinkButton, Loader, Row, SectionHeading, TabButton } from '../ui/primitives'
 import { useChainSegment } from '../ui/useChainSegment'
-import { Breadcrumb, FigureBlock, FiguresAndChart, TabButton, Title, TitleRow } from './DetailParts'
+import { Breadcrumb, FigureBlock, FiguresAndChart, Title, TitleRow } from './DetailParts'
 import { seriesOf } from './chartSeries'
 import { pairPriceTexts } from './pairPrices'
 
@@ -26,8 +27,7 @@ const PRIMARY = { dark: '#ffffff', light: '#000000' }
 function PoolCharts({ pool }: { pool: PoolData }) {
   const [tab, setTab] = useState<Tab>('Volume')
   const theme = useTheme()
-  const [hoverValue, setHoverValue] = useState<number>()
-  const [hoverDate, setHoverDate] = useState<number>()
+  const { hoverValue, hoverDate, handlers: hover, reset } = useChartHover()
   const days = usePoolChartData(pool.address)
   const ticks = usePoolTickData(pool.address)
   const volume = useMemo(() => seriesOf(days, (d) => d.volumeUSD), [days])
@@ -37,11 +37,9 @@ function PoolCharts({ pool }: { pool: PoolData }) {
   const now = Math.floor(Date.now() / 1000)
   // the page's own text colour is the theme's primary colour
   const colour = theme.isDark ? PRIMARY.dark : PRIMARY.light
-  const hover = { setHoverValue, setHoverDate }
   const choose = (next: Tab) => {
     setTab(next)
-    setHoverValue(undefined)
-    setHoverDate(undefined)
+    reset()
   }
   return (
     <Card data-testid="pool-chart-card">

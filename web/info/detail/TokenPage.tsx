@@ -3,6 +3,7 @@ import { useTheme } from 'styled-components'
 import { CHAIN_SHORT_NAMES } from '../../frame/chains/shortNames'
 import { appendLiveCandle, formatAmount, formatDollarAmount, INFO_CHAIN_ID, ONE_HOUR_SECONDS } from '../data'
 import { candleLabel, longDate } from '../charts/chartDates'
+import { useChartHover } from '../charts/useChartHover'
 import { ChartHeader } from '../charts/ChartHeader'
 import { BarChart, CandleChart, LineChart } from '../charts/lazyCharts'
 import { usePoolsData, usePoolsForToken, useTokenChartData, useTokenData, useTokenPriceData, useTokenTransactions } from '../hooks/useInfoQueries'
@@ -14,9 +15,9 @@ import { TransactionTable } from '../table/TransactionTable'
 import { Unavailable } from '../table/TableParts'
 import { InfoTokenLogo } from '../ui/InfoLogo'
 import { Percent } from '../ui/Percent'
-import { Card, LinkButton, Loader, Row, SectionHeading } from '../ui/primitives'
+import { Card, LinkButton, Loader, Row, SectionHeading, TabButton } from '../ui/primitives'
 import { useChainSegment } from '../ui/useChainSegment'
-import { Breadcrumb, FigureBlock, FiguresAndChart, TabButton, Title, TitleRow } from './DetailParts'
+import { Breadcrumb, FigureBlock, FiguresAndChart, Title, TitleRow } from './DetailParts'
 import { seriesOf } from './chartSeries'
 
 const MAX_POOLS = 200
@@ -26,8 +27,7 @@ const TABS: Tab[] = ['Volume', 'Liquidity', 'Price']
 function TokenCharts({ address, priceUSD }: { address: string; priceUSD: number }) {
   const theme = useTheme()
   const [tab, setTab] = useState<Tab>('Liquidity')
-  const [hoverValue, setHoverValue] = useState<number>()
-  const [hoverDate, setHoverDate] = useState<number>()
+  const { hoverValue, hoverDate, handlers: hover, reset } = useChartHover()
   const days = useTokenChartData(address)
   const candles = useTokenPriceData(address, ONE_HOUR_SECONDS, 'week')
   const now = Math.floor(Date.now() / 1000)
@@ -38,10 +38,8 @@ function TokenCharts({ address, priceUSD }: { address: string; priceUSD: number 
   const dateLabel = hoverDate === undefined ? longDate(now) : tab === 'Price' ? candleLabel(hoverDate) : longDate(hoverDate)
   const choose = (next: Tab) => {
     setTab(next)
-    setHoverValue(undefined)
-    setHoverDate(undefined)
+    reset()
   }
-  const hover = { setHoverValue, setHoverDate }
   const failed = tab === 'Price' ? candles === null : days === null
   return (
     <Card data-testid="token-chart-card">

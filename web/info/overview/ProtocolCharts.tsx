@@ -5,7 +5,7 @@ import { rangeLabel } from '../charts/chartDates'
 import { ChartHeader, utcDateLabel } from '../charts/ChartHeader'
 import { BarChart, LineChart } from '../charts/lazyCharts'
 import { Unavailable } from '../table/TableParts'
-import { Card } from '../ui/primitives'
+import { Card, TabButton } from '../ui/primitives'
 import { tvlSeries, volumeSeries } from './protocolSeries'
 
 const Pair = styled.div`
@@ -15,16 +15,6 @@ const Pair = styled.div`
   ${({ theme }) => theme.mediaQueries.lg} {
     grid-template-columns: 1fr 1fr;
   }
-`
-
-const WindowButton = styled.button<{ $active: boolean }>`
-  border: 0;
-  border-radius: 8px;
-  padding: 4px 10px;
-  cursor: pointer;
-  font-weight: 600;
-  background: ${({ $active }) => ($active ? '#1fc7d4' : 'transparent')};
-  color: ${({ $active }) => ($active ? '#fff' : 'var(--colors-textSubtle)')};
 `
 
 const WINDOWS: [VolumeWindow, string][] = [
@@ -63,9 +53,9 @@ export function ProtocolCharts({ days, protocolTvl }: { days: ProtocolChartDay[]
           <ChartHeader title="Volume" value={volumeHover ?? latestVolume} dateLabel={volumeLabel} />
           <div>
             {WINDOWS.map(([w, label]) => (
-              <WindowButton key={w} type="button" $active={window === w} onClick={() => setWindow(w)}>
+              <TabButton key={w} type="button" $active={window === w} onClick={() => setWindow(w)}>
                 {label}
-              </WindowButton>
+              </TabButton>
             ))}
           </div>
         </div>

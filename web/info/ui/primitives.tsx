@@ -73,3 +73,14 @@ export const Skeleton = styled.div<{ $height?: number }>`
   opacity: 0.35;
   margin: 6px 0;
 `
+
+/** A pill that switches a chart or a list; the active one is filled. */
+export const TabButton = styled.button<{ $active: boolean }>`
+  border: 0;
+  border-radius: 8px;
+  padding: 6px 12px;
+  cursor: pointer;
+  font-weight: 600;
+  background: ${({ $active }) => ($active ? '#1fc7d4' : 'transparent')};
+  color: ${({ $active }) => ($active ? '#fff' : 'var(--colors-textSubtle)')};
+`
