@@ -1,11 +1,9 @@
 // Time from navigation to the info overview's first figures (the protocol TVL
 // shown) in Chromium against the devnet's analytics service; prints the
 // median and spread over LOADS fresh page loads. Run by web/info/scripts/bench.sh.
-import { readFileSync } from 'node:fs'
 import { startBrowser, startServer } from '../tests/harness.mjs'
 
 const LOADS = Number(process.env.LOADS ?? 10)
-const settings = JSON.parse(readFileSync(process.env.DEVNET_SETTINGS, 'utf8'))
 const server = await startServer()
 const browser = await startBrowser()
 const times = []
@@ -13,9 +11,9 @@ try {
   for (let i = 0; i < LOADS; i++) {
     // a fresh context each time: no cached answers or scripts carried over
     const context = await browser.newContext()
-    for (const host of [settings.services.tokenImageHost, settings.services.tokenLogoRepository]) {
-      if (host) await context.route(`${new URL(host).origin}/**`, (route) => route.abort())
-    }
+    // Outside hosts (fonts, logos, token lists) cannot be reached from here; failing them at
+    // once, as a machine without a route would, keeps their time-outs out of the figure.
+    await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort('internetdisconnected'))
     const page = await context.newPage()
     await page.goto(`${server.base}/info/`, { waitUntil: 'commit' })
     await page.waitForFunction(() => document.querySelector('[data-testid=overview-tvl]')?.hasAttribute('data-value'), null, { timeout: 30_000 })

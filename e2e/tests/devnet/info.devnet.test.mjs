@@ -103,6 +103,12 @@ describe('info pages', () => {
     const ascending = [...tokens].reverse().slice(0, 10).map((t) => `/info/tokens/?address=${t.id}`)
     assert.deepEqual(await rows.evaluateAll((els) => els.map((e) => e.getAttribute('href'))), ascending)
 
+    await page.goto(url('/info/pairs/'))
+    await page.locator('#info-pools-title').waitFor()
+    const { pools } = await subgraph('{ pools(first: 50) { id } }')
+    await page.getByTestId('pool-row').first().waitFor()
+    assert.equal(await page.getByTestId('pool-row').count(), Math.min(10, pools.length))
+
     await page.goto(url('/info/'))
     const txTable = page.getByTestId('transaction-table')
     await txTable.getByTestId('transaction-row').first().waitFor()
