@@ -10,6 +10,14 @@ if [[ -z "${SKIP_BUILD:-}" ]]; then
   (cd "$root" && bash scripts/build-server.sh)
 fi
 cd "$e2e"
-# E2E_FILES picks some of the files (paths relative to e2e/), e.g. tests/devnet/earn.devnet.test.mjs
-# shellcheck disable=SC2086
-node --test --test-concurrency=1 ${E2E_FILES:-tests/devnet/*.test.mjs}
+# E2E_FILES narrows the run: space-separated areas ("swap earn", matching
+# tests/devnet/<area>*.devnet.test.mjs) or file names under tests/devnet/.
+files=(tests/devnet/*.test.mjs)
+if [[ -n "${E2E_FILES:-}" ]]; then
+  read -r -a picks <<<"$E2E_FILES"
+  files=()
+  for pick in "${picks[@]}"; do
+    if [[ "$pick" == *.mjs ]]; then files+=("tests/devnet/$pick"); else files+=(tests/devnet/"$pick"*.devnet.test.mjs); fi
+  done
+fi
+node --test --test-concurrency=1 "${files[@]}"

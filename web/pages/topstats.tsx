@@ -1,5 +1,3 @@
-import { PageHeading } from '../shared/PageHeading'
+import { VelkorStatsDemo } from '../info/topstats/VelkorStatsDemo'
 
-export default function TopStatsPage() {
-  return <PageHeading title="Top Stats" />
-}
+export default VelkorStatsDemo

@@ -1,5 +1,3 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Home } from '../../info/overview/Home'
 
-export default function InfoPage() {
-  return <PageHeading title="Info" />
-}
+export default Home

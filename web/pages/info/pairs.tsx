@@ -1,5 +1,3 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { PairsRoute } from '../../info/routes'
 
-export default function PairsPage() {
-  return <PageHeading title="Pairs" />
-}
+export default PairsRoute

@@ -1,5 +1,3 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { TokensRoute } from '../../info/routes'
 
-export default function TokensPage() {
-  return <PageHeading title="Tokens" />
-}
+export default TokensRoute

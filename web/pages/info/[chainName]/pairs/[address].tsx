@@ -1,5 +1,3 @@
-import { PageHeading } from '../../../../shared/PageHeading'
+import { PairSegmentRoute } from '../../../../info/routes'
 
-export default function PairPage() {
-  return <PageHeading title="Pair" />
-}
+export default PairSegmentRoute

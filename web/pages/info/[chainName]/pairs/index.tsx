@@ -1,5 +1,3 @@
-import { PageHeading } from '../../../../shared/PageHeading'
+import { PairsPage } from '../../../../info/overview/ListPages'
 
-export default function PairsPage() {
-  return <PageHeading title="Pairs" />
-}
+export default PairsPage

@@ -1,5 +1,3 @@
-import { PageHeading } from '../../../../shared/PageHeading'
+import { TokensPage } from '../../../../info/overview/ListPages'
 
-export default function TokensPage() {
-  return <PageHeading title="Tokens" />
-}
+export default TokensPage

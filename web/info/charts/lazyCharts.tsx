@@ -1,0 +1,10 @@
+import dynamic from 'next/dynamic'
+import { Skeleton } from '../ui/primitives'
+
+// The chart libraries load only when an info page draws a chart, never with the first load of other pages.
+const placeholder = () => <Skeleton $height={250} />
+
+export const LineChart = dynamic(() => import('./LineChart'), { ssr: false, loading: placeholder })
+export const BarChart = dynamic(() => import('./BarChart'), { ssr: false, loading: placeholder })
+export const CandleChart = dynamic(() => import('./CandleChart'), { ssr: false, loading: placeholder })
+export const LiquidityDepthChart = dynamic(() => import('./LiquidityDepthChart'), { ssr: false, loading: placeholder })
