@@ -7,7 +7,7 @@ import { SMART_ROUTER_ADDRESSES } from '../frame/chains/contracts'
 import type { ChainId } from '../frame/chains/chainId'
 import { useActiveChainId } from '../frame/chains/active/useActiveChainId'
 import { GlobalSettings_SettingsModal, SettingsMode } from '../frame/settings/SettingsModal'
-import { useIsExpertMode } from '../frame/settings/useSettings'
+import { useIsExpertMode, useUserTransactionTTL } from '../frame/settings/useSettings'
 import { ApprovalState } from '../frame/transactions/approvalState'
 import { isUserRejected } from '../frame/transactions/errors'
 import { useApproveCallback } from '../frame/transactions/useApproveCallback'
@@ -85,6 +85,7 @@ export function V3Swap() {
   const router = useRouter()
   const { chainId } = useActiveChainId()
   const expertMode = useIsExpertMode()
+  const [ttl] = useUserTransactionTTL()
   const info = useDerivedSwapInfo()
   const { state, inputCurrency, outputCurrency, trade, v1Trade, severity, slippageAdjusted } = info
   const { onSwitchTokens, onCurrencySelection, onUserInput, onChangeRecipient } = useSwapActionHandlers()
@@ -256,9 +257,14 @@ export function V3Swap() {
             Liquidity
           </Tab>
         </div>
-        <button type="button" id="open-settings-dialog-button-SWAP_LIQUIDITY" aria-label="Trade settings" onClick={openSettings}>
-          ⚙
-        </button>
+        <span style={{ display: 'flex', gap: 8, alignItems: 'center', fontSize: 12 }}>
+          <span>
+            Slippage <span id="card-slippage">{`${info.slippage / 100}%`}</span> · Deadline <span id="card-deadline">{`${ttl / 60} min`}</span>
+          </span>
+          <button type="button" id="open-settings-dialog-button-SWAP_LIQUIDITY" aria-label="Trade settings" onClick={openSettings}>
+            ⚙
+          </button>
+        </span>
       </div>
       {info.loading && state.typedValue && (
         <div id="fetching-quote" style={{ fontSize: 12 }}>
@@ -274,6 +280,7 @@ export function V3Swap() {
         otherCurrency={outputCurrency}
         onCurrencySelect={(c) => onCurrencySelection(Field.INPUT, c)}
         balance={info.inputBalance}
+        rawAmount={trade?.inputAmount.quotient ?? v1Trade?.inputAmount.quotient}
         onMax={maxInput ? () => onUserInput(Field.INPUT, maxInput.toExact()) : undefined}
       />
       <div style={{ display: 'flex', justifyContent: 'center' }}>
@@ -295,6 +302,7 @@ export function V3Swap() {
         otherCurrency={inputCurrency}
         onCurrencySelect={(c) => onCurrencySelection(Field.OUTPUT, c)}
         balance={info.outputBalance}
+        rawAmount={trade?.outputAmount.quotient ?? v1Trade?.outputAmount.quotient}
       />
       {allowRecipient && state.recipient !== null && (
         <>

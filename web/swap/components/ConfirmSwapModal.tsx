@@ -67,9 +67,9 @@ export function ConfirmSwapModal(props: ConfirmSwapModalProps) {
     body = (
       <div id="confirm-swap-review" style={{ minWidth: 320, maxWidth: 420 }}>
         <div style={{ fontSize: 18, fontWeight: 600 }}>
-          <div id="confirm-input-amount">{`${trade.inputAmount.toSignificant(6)} ${trade.inputAmount.currency.symbol}`}</div>
+          <div id="confirm-input-amount" data-raw-amount={trade.inputAmount.quotient.toString()}>{`${trade.inputAmount.toSignificant(6)} ${trade.inputAmount.currency.symbol}`}</div>
           <div>↓</div>
-          <div id="confirm-output-amount" style={{ color: severity > 2 ? SEVERITY_FAILURE_COLOUR : undefined }}>
+          <div id="confirm-output-amount" data-raw-amount={trade.outputAmount.quotient.toString()} style={{ color: severity > 2 ? SEVERITY_FAILURE_COLOUR : undefined }}>
             {`${trade.outputAmount.toSignificant(6)} ${trade.outputAmount.currency.symbol}`}
           </div>
         </div>

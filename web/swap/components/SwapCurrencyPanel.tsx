@@ -18,6 +18,8 @@ export function SwapCurrencyPanel(props: {
   onCurrencySelect: (currency: Currency) => void
   balance: CurrencyAmount<Currency> | undefined
   onMax?: () => void
+  /** The raw units behind the shown amount, for checks against the chain. */
+  rawAmount?: bigint
 }) {
   const { onUserInput } = props
   const [openSearch] = Modal_useModal(
@@ -34,7 +36,7 @@ export function SwapCurrencyPanel(props: {
     [onUserInput],
   )
   return (
-    <div id={props.id} style={{ borderRadius: 16, padding: 12, background: 'rgba(255,255,255,0.06)' }}>
+    <div id={props.id} data-raw-amount={props.rawAmount?.toString()} style={{ borderRadius: 16, padding: 12, background: 'rgba(255,255,255,0.06)' }}>
       <div style={{ display: 'flex', justifyContent: 'space-between', fontSize: 14 }}>
         <span className="panel-label">{props.label}</span>
         {props.balance && (

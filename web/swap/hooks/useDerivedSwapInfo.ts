@@ -28,6 +28,13 @@ export function v1TradeOf(quote: ReturnType<typeof useV1Quote>['quote']): (V1Dir
   return { ...quote, priceImpact: quote.priceImpact, isV1: true, tradeType: TradeType.EXACT_INPUT }
 }
 
+/** Whether the trade was found for exactly this typed amount. */
+export function quotesAmount(trade: SmartTrade | undefined, amount: CurrencyAmount<Currency> | undefined, isExactIn: boolean): trade is SmartTrade {
+  if (!trade || !amount) return false
+  const side = isExactIn ? trade.inputAmount : trade.outputAmount
+  return side.quotient === amount.quotient && side.currency.equals(amount.currency)
+}
+
 /** Everything the form derives from the swap state: currencies, balances, the quote and its checks. */
 export function useDerivedSwapInfo() {
   const state = useSwapState()
@@ -53,7 +60,8 @@ export function useDerivedSwapInfo() {
     stableSwap: preferences.stableSwap,
     enabled: preferences.v2Swap || preferences.v3Swap || preferences.stableSwap,
   })
-  const trade: SmartTrade | undefined = typedValue ? best.trade : undefined
+  // a trade found for an earlier amount (kept on screen while the new one is searched) is never shown as this amount's quote
+  const trade: SmartTrade | undefined = typedValue && quotesAmount(best.trade, parsedAmount, isExactIn) ? best.trade : undefined
 
   const v1 = useV1Quote({
     amount: parsedAmount,
@@ -80,7 +88,7 @@ export function useDerivedSwapInfo() {
     v1Loading: v1.isLoading && v1QuoteEnabled({ v2Swap: preferences.v2Swap, independentField, hasAmount: Boolean(parsedAmount), hasOutputCurrency: Boolean(outputCurrency), hasTrade: Boolean(trade) }),
     typedValue: parsedAmount ? typedValue : '',
     hasTrade: Boolean(trade || v1Trade),
-    hasError: Boolean(best.error) || (!best.isLoading && !trade),
+    hasError: Boolean(best.error) || (!best.isLoading && !best.trade),
   })
 
   const [inputBalance, outputBalance] = useCurrencyBalances(account, [inputCurrency, outputCurrency])

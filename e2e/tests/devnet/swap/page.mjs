@@ -1,0 +1,74 @@
+// Driving the swap form the way a person does.
+import { accounts, connect, newWalletContext, openPage } from '../fixtures.mjs'
+
+export const SWAP_ACCOUNT = accounts[2]
+
+/** A page on /swap/ with the query, the test wallet of the swap account connected; expert mode on request. */
+export async function openSwap(stack, query = '', { expert = false, account = SWAP_ACCOUNT } = {}) {
+  const { context, wallet } = await newWalletContext(stack.browser, { account })
+  const { page, problems } = await openPage(context)
+  if (expert) {
+    await page.addInitScript(() => {
+      localStorage.setItem('velkor:expert-mode', 'true')
+      localStorage.setItem('velkor:expert-mode-acknowledgement', 'true')
+    })
+  }
+  await page.goto(`${stack.server.base}/swap/${query ? `?${query}` : ''}`)
+  await connect(page)
+  return { context, wallet, page, problems }
+}
+
+export const inputField = (page) => page.locator('#swap-currency-input .token-amount-input')
+export const outputField = (page) => page.locator('#swap-currency-output .token-amount-input')
+
+/** Types into one side and waits until the other side shows a quote; returns its raw units. */
+export async function typeAndQuote(page, side, text) {
+  const typed = side === 'output' ? outputField(page) : inputField(page)
+  const other = side === 'output' ? '#swap-currency-input' : '#swap-currency-output'
+  await typed.fill(text)
+  // a quote for this very amount, and no search still running
+  const handle = await page.waitForFunction(
+    (sel) => !document.querySelector('#fetching-quote') && document.querySelector(sel)?.getAttribute('data-raw-amount'),
+    other,
+    { timeout: 60000 },
+  )
+  return BigInt(await handle.jsonValue())
+}
+
+/** The swap button area's single text once it is `text`. */
+export async function buttonText(page, text) {
+  await page.locator('#swap-button-area').getByText(text, { exact: true }).first().waitFor({ timeout: 60000 })
+}
+
+/** Opens the review, reads the amounts it shows, confirms; returns the amounts and the submitted hash. */
+export async function reviewAndConfirm(page, buttonId = '#swap-button') {
+  await page.locator(buttonId).click()
+  const confirm = page.locator('#confirm-swap-or-send')
+  await confirm.waitFor()
+  const shown = {
+    input: BigInt(await page.locator('#confirm-input-amount').getAttribute('data-raw-amount')),
+    output: BigInt(await page.locator('#confirm-output-amount').getAttribute('data-raw-amount')),
+  }
+  await confirm.click()
+  const link = page.locator('#swap-submitted-link')
+  await link.waitFor({ timeout: 60000 })
+  const hash = await link.getAttribute('data-hash')
+  await page.locator('#swap-submitted-close').click()
+  return { ...shown, hash }
+}
+
+/** Answers the next browser prompts in order: a string types it, true accepts, false dismisses. */
+export function answerDialogs(page, answers) {
+  const asked = []
+  const handler = async (dialog) => {
+    asked.push(dialog.message())
+    const answer = answers.shift()
+    if (answer === false || answer === undefined) await dialog.dismiss()
+    else await dialog.accept(typeof answer === 'string' ? answer : undefined)
+  }
+  page.on('dialog', handler)
+  return { asked, stop: () => page.off('dialog', handler) }
+}
+
+/** Hashes of the transactions the wallet was asked to send. */
+export const sentCount = (wallet) => wallet.requests.filter((r) => r.method === 'eth_sendTransaction').length
