@@ -15,9 +15,9 @@ import {
 } from '../../exchange'
 import { deployment } from '../../frame/config/deployment'
 import { Modal_Modal } from '../../frame/ui/modal/Modal'
-import { confirmButtonText, estimateNotice, lacksInputForExactOutput, slippageText, swappingText } from '../state'
+import { confirmButtonText, estimateNotice, lacksInputForExactOutput, slippageBoundText, slippageText, swappingText } from '../state'
 import { FormattedPriceImpact, SEVERITY_FAILURE_COLOUR } from './FormattedPriceImpact'
-import { BOUND_TOOLTIP, DetailRow, slippageBoundRow } from './SwapDetails'
+import { BOUND_TOOLTIP, DetailRow } from './SwapDetails'
 import { ErrorView, PendingView, SubmittedView } from './SwapTransactionViews'
 
 const isV1 = (trade: AnyTrade): boolean => 'isV1' in trade && trade.isV1 === true
@@ -56,7 +56,7 @@ export function ConfirmSwapModal(props: ConfirmSwapModalProps) {
   const { priceImpactWithoutFee, lpFeeAmount } = computeTradePriceBreakdown(trade)
   const severity = warningSeverity(priceImpactWithoutFee)
   const lacksInput = lacksInputForExactOutput(tradeType, props.spendableInput, adjusted[Field.INPUT])
-  const bound = slippageBoundRow(tradeType, adjusted)
+  const bound = slippageBoundText(tradeType, adjusted)
   const notice = tradeType === TradeType.EXACT_INPUT ? adjusted[Field.OUTPUT] : adjusted[Field.INPUT]
 
   let body

@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react'
 import { Field, TradeType, type Currency, type CurrencyAmount, type Percent } from '../../exchange'
+import { slippageBoundText } from '../state'
 import { FormattedPriceImpact } from './FormattedPriceImpact'
 import { RouteSummary, type DisplayRoute } from './RouteDisplay'
 
@@ -14,13 +15,6 @@ export function DetailRow({ label, tooltip, children, id }: { label: string; too
 
 export const BOUND_TOOLTIP = 'Your transaction will revert if there is a large, unfavorable price movement before it is confirmed.'
 
-/** "Minimum received" / "Maximum sold" with the slippage-adjusted amount to 4 digits, or "-". */
-export function slippageBoundRow(tradeType: TradeType, adjusted: { [f in Field]?: CurrencyAmount<Currency> }) {
-  const exactIn = tradeType === TradeType.EXACT_INPUT
-  const amount = exactIn ? adjusted[Field.OUTPUT] : adjusted[Field.INPUT]
-  return { label: exactIn ? 'Minimum received' : 'Maximum sold', value: amount ? `${amount.toSignificant(4)} ${amount.currency.symbol}` : '-' }
-}
-
 export function SwapDetails(props: {
   tradeType: TradeType
   slippageAdjusted: { [f in Field]?: CurrencyAmount<Currency> }
@@ -29,7 +23,7 @@ export function SwapDetails(props: {
   routes: DisplayRoute[]
   isV1: boolean
 }) {
-  const bound = slippageBoundRow(props.tradeType, props.slippageAdjusted)
+  const bound = slippageBoundText(props.tradeType, props.slippageAdjusted)
   return (
     <div id="swap-details" style={{ padding: '8px 4px' }}>
       <DetailRow id="swap-detail-bound" label={bound.label} tooltip={BOUND_TOOLTIP}>

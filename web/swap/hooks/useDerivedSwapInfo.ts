@@ -10,30 +10,16 @@ import {
   type Currency,
   type CurrencyAmount,
   type SmartTrade,
-  type V1DirectTrade,
 } from '../../exchange'
 import { useCurrencyBalances } from '../../frame/balances/hooks'
 import { useBestAMMTrade } from '../../frame/routing/useBestAMMTrade'
 import { useV1Quote } from '../../frame/routing/useV1Quote'
 import { useUserSlippage } from '../../frame/settings/useSettings'
 import { useCurrency } from '../../frame/tokens/hooks'
-import { quoteLoading, swapInputError, v1QuoteEnabled, type Severity } from '../state'
+import { quoteLoading, quotesAmount, swapInputError, v1QuoteEnabled, v1TradeFor, type Severity } from '../state'
 import { blockedRecipientAddresses } from './blockedRecipients'
 import { useRoutingPreferences } from './useRoutingPreferences'
 import { useSwapState } from './swapStore'
-
-/** A V1 quote dressed as the V1 trade the panels and the V1 button use. */
-export function v1TradeOf(quote: ReturnType<typeof useV1Quote>['quote']): (V1DirectTrade & { tradeType: TradeType }) | undefined {
-  if (!quote || !quote.priceImpact) return undefined
-  return { ...quote, priceImpact: quote.priceImpact, isV1: true, tradeType: TradeType.EXACT_INPUT }
-}
-
-/** Whether the trade was found for exactly this typed amount. */
-export function quotesAmount(trade: SmartTrade | undefined, amount: CurrencyAmount<Currency> | undefined, isExactIn: boolean): trade is SmartTrade {
-  if (!trade || !amount) return false
-  const side = isExactIn ? trade.inputAmount : trade.outputAmount
-  return side.quotient === amount.quotient && side.currency.equals(amount.currency)
-}
 
 /** Everything the form derives from the swap state: currencies, balances, the quote and its checks. */
 export function useDerivedSwapInfo() {
@@ -76,12 +62,7 @@ export function useDerivedSwapInfo() {
     }),
   })
   // the V1 quote stands in only while route finding has nothing, and only for the amount now typed
-  const v1Trade = useMemo(() => {
-    const candidate = !trade && isExactIn ? v1TradeOf(v1.quote) : undefined
-    return candidate && parsedAmount && candidate.inputAmount.equalTo(parsedAmount) && candidate.inputAmount.currency.equals(parsedAmount.currency)
-      ? candidate
-      : undefined
-  }, [trade, isExactIn, v1.quote, parsedAmount])
+  const v1Trade = useMemo(() => (!trade && isExactIn ? v1TradeFor(v1.quote, parsedAmount) : undefined), [trade, isExactIn, v1.quote, parsedAmount])
 
   const loading = quoteLoading({
     tradeLoading: Boolean(typedValue) && best.isLoading && !best.error,
