@@ -10,4 +10,11 @@ if [[ -z "${SKIP_BUILD:-}" ]]; then
   (cd "$root" && bash scripts/build-server.sh)
 fi
 cd "$e2e"
-node --test --test-concurrency=1 tests/devnet/*.test.mjs
+# E2E_FILES=swap (a space-separated list of areas) runs only those areas' files.
+if [[ -n "${E2E_FILES:-}" ]]; then
+  files=()
+  for area in $E2E_FILES; do files+=("tests/devnet/$area.devnet.test.mjs"); done
+  node --test --test-concurrency=1 "${files[@]}"
+else
+  node --test --test-concurrency=1 tests/devnet/*.test.mjs
+fi

@@ -79,7 +79,7 @@ describe('swaps equal their quotes', () => {
   test('a large trade splits over several routes and still pays exactly the quote', async () => {
     const { context, page } = await openSwap(stack, pair('PLS', addr('usdc')))
     const dialogs = answerDialogs(page, [true, 'confirm'])
-    await typeAndQuote(page, 'input', '3000000000')
+    await typeAndQuote(page, 'input', '300000000')
     const routeButton = page.locator('#view-trade-route')
     await routeButton.getByText(/^\d+ Separate Routes$/).waitFor({ timeout: 60000 })
     await routeButton.click()
@@ -152,16 +152,17 @@ describe('swaps equal their quotes', () => {
 })
 
 describe('prompts, refusals and texts', () => {
+  // the V1-only pair has one route, so its impact follows from its reserves alone
   test('5 % and 10 % price impact: a refusal sends nothing, agreeing sends', async () => {
-    const { context, page, wallet } = await openSwap(stack, pair('PLS', addr('hord')))
+    const { context, page, wallet } = await openSwap(stack, pair('PLS', addr('btc')))
     for (const [amount, refuse, agree] of [
-      ['5000000', false, true],
-      ['20000000', 'nope', 'confirm'],
+      ['60000000', false, true],
+      ['110000000', 'nope', 'confirm'],
     ]) {
       const dialogs = answerDialogs(page, [refuse, agree])
       await typeAndQuote(page, 'input', amount)
-      await page.locator('#swap-button').getByText('Swap Anyway').waitFor({ timeout: 60000 })
-      await page.locator('#swap-button').click()
+      await page.locator('#swap-v1-button').getByText('Swap Anyway').waitFor({ timeout: 60000 })
+      await page.locator('#swap-v1-button').click()
       const sent = sentCount(wallet)
       await page.locator('#confirm-swap-or-send').click()
       await page.waitForFunction(() => document.querySelector('#confirm-swap-or-send')?.textContent === 'Swap Anyway')
@@ -172,11 +173,11 @@ describe('prompts, refusals and texts', () => {
       const link = page.locator('#swap-submitted-link')
       await link.waitFor({ timeout: 60000 })
       const message =
-        amount === '5000000'
+        amount === '60000000'
           ? 'This swap has a price impact of at least 5%. Please confirm that you would like to continue with this swap.'
           : 'This swap has a price impact of at least 10%. Please type the word "confirm" to continue with this swap.'
       assert.deepEqual(dialogs.asked, [message, message])
-      assert.equal(await balanceChange(await link.getAttribute('data-hash'), addr('hord'), SWAP_ACCOUNT), quoted)
+      assert.equal(await balanceChange(await link.getAttribute('data-hash'), addr('btc'), SWAP_ACCOUNT), quoted)
       await page.locator('#swap-submitted-close').click()
       dialogs.stop()
     }
