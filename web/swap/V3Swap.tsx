@@ -24,6 +24,7 @@ import { SwapCurrencyPanel } from './components/SwapCurrencyPanel'
 import { SwapDetails } from './components/SwapDetails'
 import { SwapCallbackState } from './execution'
 import { useDerivedSwapInfo } from './hooks/useDerivedSwapInfo'
+import { useRefreshAfterSwap } from './hooks/useRefreshAfterSwap'
 import { useSwapActionHandlers, useSwapStateFromAddressBar } from './hooks/useSwapActionHandlers'
 import { useSwapCallback } from './hooks/useSwapCallback'
 import { useV1SwapCallback } from './hooks/useV1SwapCallback'
@@ -41,13 +42,23 @@ const Card = styled.div`
   gap: 8px;
 `
 
-const ActionButton = styled(CommitButton)<{ $danger?: boolean }>`
+const actionStyle = `
   flex: 1;
   padding: 14px;
   border-radius: 16px;
   border: 0;
   font-weight: 600;
   color: #fff;
+`
+
+/** "Connect Wallet" is the one button of the area that is not a commit button. */
+const ConnectButton = styled.button`
+  ${actionStyle}
+  background: #1fc7d4;
+`
+
+const ActionButton = styled(CommitButton)<{ $danger?: boolean }>`
+  ${actionStyle}
   background: ${({ $danger }) => ($danger ? '#ed4b9e' : '#1fc7d4')};
   &:disabled {
     background: rgba(255, 255, 255, 0.12);
@@ -101,6 +112,7 @@ export function V3Swap() {
   const captured = confirmation.tradeToConfirm
   const newest: AnyTrade | undefined = trade ?? v1Trade
 
+  const refreshAfterSwap = useRefreshAfterSwap(chainId, info.refreshTrade)
   const smart = useSwapCallback(trade, state.recipient)
   const v1 = useV1SwapCallback(v1Trade, state.recipient)
 
@@ -157,6 +169,7 @@ export function V3Swap() {
       try {
         const { hash } = isV1Trade(target) ? await v1.callback!(target) : await smart.callback!(target as SmartTrade)
         setConfirmation({ tradeToConfirm: target, attemptingTxn: false, txHash: hash })
+        refreshAfterSwap(hash)
         if (isV1Trade(target)) onUserInput(Field.INPUT, '')
       } catch (error) {
         // a declined request changes nothing and says nothing
@@ -164,7 +177,7 @@ export function V3Swap() {
         else setConfirmation({ tradeToConfirm: target, attemptingTxn: false, swapErrorMessage: error instanceof Error ? error.message : String(error) })
       }
     },
-    [smart, v1, onUserInput],
+    [smart, v1, onUserInput, refreshAfterSwap],
   )
 
   const startSwap = (target: AnyTrade | undefined) => {
@@ -202,9 +215,9 @@ export function V3Swap() {
   switch (area.kind) {
     case 'connect':
       buttonArea = (
-        <ActionButton as={undefined} id="swap-connect-wallet" onClick={openConnect}>
+        <ConnectButton type="button" id="swap-connect-wallet" onClick={openConnect}>
           Connect Wallet
-        </ActionButton>
+        </ConnectButton>
       )
       break
     case 'wrap':

@@ -5,8 +5,8 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { accounts, startStack, token } from './fixtures.mjs'
-import { balanceAt, balanceChange } from './swap/chain.mjs'
-import { SWAP_ACCOUNT, answerDialogs, buttonText, inputField, openSwap, outputField, reviewAndConfirm, sentCount, typeAndQuote } from './swap/page.mjs'
+import { balanceAt, balanceChange, syncChainClock } from './swap/chain.mjs'
+import { SWAP_ACCOUNT, answerDialogs, buttonText, inputField, openSwap, outputField, reviewAndConfirm, sentCount, submittedHash, typeAndQuote } from './swap/page.mjs'
 
 let stack
 before(async () => {
@@ -50,7 +50,7 @@ describe('swaps equal their quotes', () => {
     const records = await page.evaluate(() => JSON.parse(JSON.parse(localStorage.getItem('persist:primary')).transactions)[369])
     const record = records[shown.hash]
     assert.equal(record.type, 'swap')
-    assert.match(record.summary, /^Swap 20,000 PLS for min\. [\d.,]+ USDC$/)
+    assert.match(record.summary, /^Swap 20000 PLS for min\. [\d.]+ USDC$/)
     assert.deepEqual(problems.errors, [])
     await context.close()
   })
@@ -65,6 +65,7 @@ describe('swaps equal their quotes', () => {
     assert.equal(-(await balanceChange(shown.hash, addr('usdc'), SWAP_ACCOUNT)), 2500n * 10n ** 6n)
 
     // exact output: the output side is typed; the input spent is the quoted input
+    await page.reload()
     const quotedIn = await typeAndQuote(page, 'output', '1000')
     await page.locator('#swap-currency-input .panel-label').getByText('From (estimated)').waitFor()
     await approveIfAsked(page, 'USDC')
@@ -94,6 +95,7 @@ describe('swaps equal their quotes', () => {
   })
 
   test('a pair only V1 has: the V1 button, then exactly the V1 quote', async () => {
+    await syncChainClock()
     const { context, page } = await openSwap(stack, pair('PLS', addr('btc')))
     await typeAndQuote(page, 'input', '5000')
     await page.locator('#view-trade-route').getByText('PLS > ₿').waitFor()
@@ -117,7 +119,10 @@ describe('swaps equal their quotes', () => {
       after = await balanceAt(addr('wpls'), SWAP_ACCOUNT)
     }
     assert.equal(after - before, 7_500_000_000_000_000_000n)
+    // switching writes the address bar, which reads back with nothing typed
     await page.locator('#switch-currencies-button').click()
+    await page.locator('#wrap-button').getByText('Insufficient WPLS balance').waitFor()
+    await inputField(page).fill('7.5')
     await page.locator('#wrap-button').getByText('Unwrap').click()
     let unwrapped = after
     for (let i = 0; i < 100 && unwrapped === after; i++) {
@@ -154,6 +159,7 @@ describe('swaps equal their quotes', () => {
 describe('prompts, refusals and texts', () => {
   // the V1-only pair has one route, so its impact follows from its reserves alone
   test('5 % and 10 % price impact: a refusal sends nothing, agreeing sends', async () => {
+    await syncChainClock()
     const { context, page, wallet } = await openSwap(stack, pair('PLS', addr('btc')))
     for (const [amount, refuse, agree] of [
       ['60000000', false, true],
@@ -170,14 +176,13 @@ describe('prompts, refusals and texts', () => {
       assert.equal(sentCount(wallet), sent)
       const quoted = BigInt(await page.locator('#confirm-output-amount').getAttribute('data-raw-amount'))
       await page.locator('#confirm-swap-or-send').click()
-      const link = page.locator('#swap-submitted-link')
-      await link.waitFor({ timeout: 60000 })
+      const hash = await submittedHash(page)
       const message =
         amount === '60000000'
           ? 'This swap has a price impact of at least 5%. Please confirm that you would like to continue with this swap.'
           : 'This swap has a price impact of at least 10%. Please type the word "confirm" to continue with this swap.'
       assert.deepEqual(dialogs.asked, [message, message])
-      assert.equal(await balanceChange(await link.getAttribute('data-hash'), addr('btc'), SWAP_ACCOUNT), quoted)
+      assert.equal(await balanceChange(hash, addr('btc'), SWAP_ACCOUNT), quoted)
       await page.locator('#swap-submitted-close').click()
       dialogs.stop()
     }

@@ -36,3 +36,17 @@ export async function balanceChange(hash, currency, owner) {
   }
   return change
 }
+
+/**
+ * Brings the chain's clock up to the wall clock (never back). The devnet adds
+ * one second per mined block, so after a quiet while its time lags the real
+ * one, which a real chain never does; a deadline taken from the chain's time
+ * and checked against the wall clock (as the V1 path does) needs the two to agree.
+ */
+export async function syncChainClock() {
+  const latest = await rpc('eth_getBlockByNumber', ['latest', false])
+  const now = Math.floor(Date.now() / 1000)
+  if (Number(BigInt(latest.timestamp)) >= now) return
+  await rpc('evm_setNextBlockTimestamp', [now])
+  await rpc('evm_mine', [])
+}

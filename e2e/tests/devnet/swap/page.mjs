@@ -50,11 +50,18 @@ export async function reviewAndConfirm(page, buttonId = '#swap-button') {
     output: BigInt(await page.locator('#confirm-output-amount').getAttribute('data-raw-amount')),
   }
   await confirm.click()
-  const link = page.locator('#swap-submitted-link')
-  await link.waitFor({ timeout: 60000 })
-  const hash = await link.getAttribute('data-hash')
+  const hash = await submittedHash(page)
   await page.locator('#swap-submitted-close').click()
   return { ...shown, hash }
+}
+
+/** The hash the submitted view shows; a failure view fails with its text. */
+export async function submittedHash(page) {
+  const link = page.locator('#swap-submitted-link')
+  const failure = page.locator('#swap-error-text')
+  await Promise.race([link.waitFor({ timeout: 60000 }), failure.waitFor({ timeout: 60000 })])
+  if (await failure.count()) throw new Error(`the swap failed: ${await failure.innerText()}`)
+  return link.getAttribute('data-hash')
 }
 
 /** Answers the next browser prompts in order: a string types it, true accepts, false dismisses. */
