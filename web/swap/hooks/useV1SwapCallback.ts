@@ -44,15 +44,20 @@ export function useV1SwapCallback(quote: V1DirectTrade | undefined, formRecipien
         nowSeconds: Date.now() / 1000,
         wrappedNative: wrappedNative as Address,
       })
-      return await sendWithGasMargin(
-        getViemClients(chainId as ChainId),
-        walletClient,
+      const client = getViemClients(chainId as ChainId)
+      // the estimate carries the native value the swap sends: without it a native-input swap reverts
+      const gas = await client.estimateContractGas({
+        address: router,
+        abi: call.abi,
+        functionName: call.functionName,
+        args: call.args as never,
         account,
-        { address: router, abi: call.abi },
-        call.functionName,
-        call.args,
-        call.value === undefined ? {} : { value: call.value },
-      )
+        value: call.value,
+      } as never)
+      return await sendWithGasMargin(client, walletClient, account, { address: router, abi: call.abi }, call.functionName, call.args, {
+        gas,
+        ...(call.value === undefined ? {} : { value: call.value }),
+      })
     } catch (error) {
       if (isUserRejected(error)) throw error
       throw new Error(rewordV1SwapError(error, slippageBps))

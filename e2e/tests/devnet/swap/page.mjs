@@ -1,5 +1,5 @@
 // Driving the swap form the way a person does.
-import { accounts, connect, newWalletContext, openPage } from '../fixtures.mjs'
+import { accounts, newWalletContext, openPage } from '../fixtures.mjs'
 
 export const SWAP_ACCOUNT = accounts[2]
 
@@ -14,7 +14,10 @@ export async function openSwap(stack, query = '', { expert = false, account = SW
     })
   }
   await page.goto(`${stack.server.base}/swap/${query ? `?${query}` : ''}`)
-  await connect(page)
+  await page.locator('#connect-wallet-button').first().click()
+  // the wallet may announce itself more than once while the page starts
+  await page.getByRole('button', { name: 'Velkor Test Wallet' }).first().click()
+  await page.locator('#account-button').waitFor()
   return { context, wallet, page, problems }
 }
 
