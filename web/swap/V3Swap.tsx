@@ -28,7 +28,7 @@ import { useRefreshAfterSwap } from './hooks/useRefreshAfterSwap'
 import { useSwapActionHandlers, useSwapStateFromAddressBar } from './hooks/useSwapActionHandlers'
 import { useSwapCallback } from './hooks/useSwapCallback'
 import { useV1SwapCallback } from './hooks/useV1SwapCallback'
-import { useWrapCallback } from './hooks/useWrapCallback'
+import { useIsWrapping, useWrapCallback } from './hooks/useWrapCallback'
 import { ApprovalStateLike, confirmPriceImpactWithoutFee, fieldLabels, fieldValues, swapButtonArea, tradeChanged, type ButtonState } from './state'
 
 const Card = styled.div`
@@ -104,7 +104,7 @@ export function V3Swap() {
   const [openSettings] = Modal_useModal(<GlobalSettings_SettingsModal mode={SettingsMode.SWAP_LIQUIDITY} />, true, false, 'settings-swap')
 
   const wrap = useWrapCallback(inputCurrency, outputCurrency, state.typedValue)
-  const wrapping = wrap.wrapType !== 0
+  const wrapping = useIsWrapping(inputCurrency, outputCurrency)
   const allowRecipient = expertMode && !wrapping
 
   const [confirmation, setConfirmation] = useState<Confirmation>(IDLE)

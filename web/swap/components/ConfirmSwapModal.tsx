@@ -67,14 +67,24 @@ export function ConfirmSwapModal(props: ConfirmSwapModalProps) {
     body = (
       <div id="confirm-swap-review" style={{ minWidth: 320, maxWidth: 420 }}>
         <div style={{ fontSize: 18, fontWeight: 600 }}>
-          <div id="confirm-input-amount" data-raw-amount={trade.inputAmount.quotient.toString()}>{`${trade.inputAmount.toSignificant(6)} ${trade.inputAmount.currency.symbol}`}</div>
+          <div
+            id="confirm-input-amount"
+            data-raw-amount={trade.inputAmount.quotient.toString()}
+          >{`${trade.inputAmount.toSignificant(6)} ${trade.inputAmount.currency.symbol}`}</div>
           <div>↓</div>
-          <div id="confirm-output-amount" data-raw-amount={trade.outputAmount.quotient.toString()} style={{ color: severity > 2 ? SEVERITY_FAILURE_COLOUR : undefined }}>
+          <div
+            id="confirm-output-amount"
+            data-raw-amount={trade.outputAmount.quotient.toString()}
+            style={{ color: severity > 2 ? SEVERITY_FAILURE_COLOUR : undefined }}
+          >
             {`${trade.outputAmount.toSignificant(6)} ${trade.outputAmount.currency.symbol}`}
           </div>
         </div>
         {props.priceUpdated && (
-          <div id="price-updated" style={{ display: 'flex', justifyContent: 'space-between', margin: '8px 0', padding: 8, borderRadius: 12, background: 'rgba(255,178,55,0.2)' }}>
+          <div
+            id="price-updated"
+            style={{ display: 'flex', justifyContent: 'space-between', margin: '8px 0', padding: 8, borderRadius: 12, background: 'rgba(255,178,55,0.2)' }}
+          >
             <span>Price Updated</span>
             <button type="button" id="accept-price-update" onClick={props.onAcceptChanges}>
               Accept
@@ -113,7 +123,15 @@ export function ConfirmSwapModal(props: ConfirmSwapModalProps) {
           id="confirm-swap-or-send"
           disabled={props.priceUpdated}
           onClick={props.onConfirm}
-          style={{ width: '100%', marginTop: 12, padding: 12, borderRadius: 16, border: 0, background: severity > 2 ? SEVERITY_FAILURE_COLOUR : '#1fc7d4', color: '#fff' }}
+          style={{
+            width: '100%',
+            marginTop: 12,
+            padding: 12,
+            borderRadius: 16,
+            border: 0,
+            background: severity > 2 ? SEVERITY_FAILURE_COLOUR : '#1fc7d4',
+            color: '#fff',
+          }}
         >
           {confirmButtonText(severity, lacksInput)}
         </button>

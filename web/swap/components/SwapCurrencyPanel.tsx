@@ -40,7 +40,13 @@ export function SwapCurrencyPanel(props: {
       <div style={{ display: 'flex', justifyContent: 'space-between', fontSize: 14 }}>
         <span className="panel-label">{props.label}</span>
         {props.balance && (
-          <button type="button" className="panel-balance" onClick={props.onMax} disabled={!props.onMax} style={{ background: 'none', border: 0, color: 'inherit', cursor: props.onMax ? 'pointer' : 'default' }}>
+          <button
+            type="button"
+            className="panel-balance"
+            onClick={props.onMax}
+            disabled={!props.onMax}
+            style={{ background: 'none', border: 0, color: 'inherit', cursor: props.onMax ? 'pointer' : 'default' }}
+          >
             {`Balance: ${props.balance.toSignificant(6)}`}
           </button>
         )}

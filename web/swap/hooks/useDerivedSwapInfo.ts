@@ -66,7 +66,15 @@ export function useDerivedSwapInfo() {
 
   const loading = quoteLoading({
     tradeLoading: Boolean(typedValue) && best.isLoading && !best.error,
-    v1Loading: v1.isLoading && v1QuoteEnabled({ v2Swap: preferences.v2Swap, independentField, hasAmount: Boolean(parsedAmount), hasOutputCurrency: Boolean(outputCurrency), hasTrade: Boolean(trade) }),
+    v1Loading:
+      v1.isLoading &&
+      v1QuoteEnabled({
+        v2Swap: preferences.v2Swap,
+        independentField,
+        hasAmount: Boolean(parsedAmount),
+        hasOutputCurrency: Boolean(outputCurrency),
+        hasTrade: Boolean(trade),
+      }),
     typedValue: parsedAmount ? typedValue : '',
     hasTrade: Boolean(trade || v1Trade),
     hasError: Boolean(best.error) || (!best.isLoading && !best.trade),
@@ -78,10 +86,7 @@ export function useDerivedSwapInfo() {
   const breakdown = useMemo(() => computeTradePriceBreakdown(anyTrade), [anyTrade])
   const severity = warningSeverity(breakdown.priceImpactWithoutFee) as Severity
 
-  const routeTokens = useMemo(
-    () => (trade ? trade.routes.flatMap((route) => route.path.filter((c) => c.isToken).map((c) => c.wrapped.address)) : []),
-    [trade],
-  )
+  const routeTokens = useMemo(() => (trade ? trade.routes.flatMap((route) => route.path.filter((c) => c.isToken).map((c) => c.wrapped.address)) : []), [trade])
   const inputError = swapInputError({
     account,
     parsedAmount,

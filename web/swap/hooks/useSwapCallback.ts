@@ -51,55 +51,58 @@ export function useSwapCallback(trade: SmartTrade | undefined, formRecipient: st
     recipientAddress: recipient,
   })
 
-  const callback = useCallback(async (confirmed: SmartTrade | undefined = trade): Promise<{ hash: Hex }> => {
-    const trade = confirmed
-    if (!trade || !account || !walletClient || !router || !recipient) throw new Error('Missing dependencies')
-    const options = smartSwapOptions({ slippageBps, blockTimestamp: BigInt(blockTimestamp || Math.floor(Date.now() / 1000)), ttlSeconds: ttl })
-    const parameters = swapCallParameters(trade, {
-      slippageTolerance: options.slippageTolerance,
-      recipient,
-      deadlineOrPreviousBlockhash: options.deadline,
-    })
-    const call = { to: router, data: parameters.calldata, value: BigInt(parameters.value) }
-    const client = getViemClients(chainId as ChainId)
-    let estimate: CallEstimate<typeof call>
-    try {
-      const gasEstimate = await client.estimateGas({ account, to: call.to, data: call.data, value: valueForEstimate(parameters.value) })
-      estimate = { call, gasEstimate }
-    } catch (error) {
-      console.error('Gas estimate failed, trying eth_call to extract error', error)
-      estimate = { call, error: transactionErrorToUserReadableMessage(error) }
-    }
-    const { gasEstimate } = pickEstimatedCall([estimate])
-    try {
-      const hash = await walletClient.sendTransaction({
-        account,
-        chain: walletClient.chain,
-        to: call.to,
-        data: call.data,
-        value: call.value,
-        gas: calculateGasMargin(gasEstimate),
-      })
-      const bounds = computeSlippageAdjustedAmounts(trade, slippageBps)
-      const summary = smartSwapSummary({
-        tradeType: trade.tradeType,
-        inputAmount: trade.inputAmount,
-        outputAmount: trade.outputAmount,
-        maximumIn: bounds[Field.INPUT]!,
-        minimumOut: bounds[Field.OUTPUT]!,
+  const callback = useCallback(
+    async (confirmed: SmartTrade | undefined = trade): Promise<{ hash: Hex }> => {
+      const trade = confirmed
+      if (!trade || !account || !walletClient || !router || !recipient) throw new Error('Missing dependencies')
+      const options = smartSwapOptions({ slippageBps, blockTimestamp: BigInt(blockTimestamp || Math.floor(Date.now() / 1000)), ttlSeconds: ttl })
+      const parameters = swapCallParameters(trade, {
+        slippageTolerance: options.slippageTolerance,
         recipient,
-        account,
+        deadlineOrPreviousBlockhash: options.deadline,
       })
-      addTransaction({ hash }, { summary: summary.text, translatableSummary: { text: summary.translatableText, data: summary.data }, type: 'swap' })
-      // fire and forget: the answer does not matter
-      void fetch(logTxPath({ account, chainId, hash })).catch(() => undefined)
-      return { hash }
-    } catch (error) {
-      if (isUserRejected(error)) throw error
-      console.error('Swap failed', error)
-      throw smartSwapFailure(transactionErrorToUserReadableMessage(error))
-    }
-  }, [trade, account, walletClient, router, recipient, slippageBps, blockTimestamp, ttl, chainId, addTransaction])
+      const call = { to: router, data: parameters.calldata, value: BigInt(parameters.value) }
+      const client = getViemClients(chainId as ChainId)
+      let estimate: CallEstimate<typeof call>
+      try {
+        const gasEstimate = await client.estimateGas({ account, to: call.to, data: call.data, value: valueForEstimate(parameters.value) })
+        estimate = { call, gasEstimate }
+      } catch (error) {
+        console.error('Gas estimate failed, trying eth_call to extract error', error)
+        estimate = { call, error: transactionErrorToUserReadableMessage(error) }
+      }
+      const { gasEstimate } = pickEstimatedCall([estimate])
+      try {
+        const hash = await walletClient.sendTransaction({
+          account,
+          chain: walletClient.chain,
+          to: call.to,
+          data: call.data,
+          value: call.value,
+          gas: calculateGasMargin(gasEstimate),
+        })
+        const bounds = computeSlippageAdjustedAmounts(trade, slippageBps)
+        const summary = smartSwapSummary({
+          tradeType: trade.tradeType,
+          inputAmount: trade.inputAmount,
+          outputAmount: trade.outputAmount,
+          maximumIn: bounds[Field.INPUT]!,
+          minimumOut: bounds[Field.OUTPUT]!,
+          recipient,
+          account,
+        })
+        addTransaction({ hash }, { summary: summary.text, translatableSummary: { text: summary.translatableText, data: summary.data }, type: 'swap' })
+        // fire and forget: the answer does not matter
+        void fetch(logTxPath({ account, chainId, hash })).catch(() => undefined)
+        return { hash }
+      } catch (error) {
+        if (isUserRejected(error)) throw error
+        console.error('Swap failed', error)
+        throw smartSwapFailure(transactionErrorToUserReadableMessage(error))
+      }
+    },
+    [trade, account, walletClient, router, recipient, slippageBps, blockTimestamp, ttl, chainId, addTransaction],
+  )
 
   return useMemo(
     () => ({ state: status.state, error: status.error, callback: status.state === SwapCallbackState.VALID ? callback : undefined }),

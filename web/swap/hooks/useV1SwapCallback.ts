@@ -32,37 +32,40 @@ export function useV1SwapCallback(quote: V1DirectTrade | undefined, formRecipien
     deadline,
   })
 
-  const callback = useCallback(async (confirmed: V1DirectTrade | undefined = quote): Promise<{ hash: Hex }> => {
-    const quote = confirmed
-    if (!quote || !router || !wrappedNative || !deadline) throw new Error('Missing dependencies for V1 swap')
-    try {
-      const call = buildV1SwapCall({
-        quote,
-        recipient: formRecipient === null ? account : formRecipient,
-        deadline,
-        slippageBps,
-        nowSeconds: Date.now() / 1000,
-        wrappedNative: wrappedNative as Address,
-      })
-      const client = getViemClients(chainId as ChainId)
-      // the estimate carries the native value the swap sends: without it a native-input swap reverts
-      const gas = await client.estimateContractGas({
-        address: router,
-        abi: call.abi,
-        functionName: call.functionName,
-        args: call.args as never,
-        account,
-        value: call.value,
-      } as never)
-      return await sendWithGasMargin(client, walletClient, account, { address: router, abi: call.abi }, call.functionName, call.args, {
-        gas,
-        ...(call.value === undefined ? {} : { value: call.value }),
-      })
-    } catch (error) {
-      if (isUserRejected(error)) throw error
-      throw new Error(rewordV1SwapError(error, slippageBps))
-    }
-  }, [quote, router, wrappedNative, deadline, formRecipient, account, slippageBps, chainId, walletClient])
+  const callback = useCallback(
+    async (confirmed: V1DirectTrade | undefined = quote): Promise<{ hash: Hex }> => {
+      const quote = confirmed
+      if (!quote || !router || !wrappedNative || !deadline) throw new Error('Missing dependencies for V1 swap')
+      try {
+        const call = buildV1SwapCall({
+          quote,
+          recipient: formRecipient === null ? account : formRecipient,
+          deadline,
+          slippageBps,
+          nowSeconds: Date.now() / 1000,
+          wrappedNative: wrappedNative as Address,
+        })
+        const client = getViemClients(chainId as ChainId)
+        // the estimate carries the native value the swap sends: without it a native-input swap reverts
+        const gas = await client.estimateContractGas({
+          address: router,
+          abi: call.abi,
+          functionName: call.functionName,
+          args: call.args as never,
+          account,
+          value: call.value,
+        } as never)
+        return await sendWithGasMargin(client, walletClient, account, { address: router, abi: call.abi }, call.functionName, call.args, {
+          gas,
+          ...(call.value === undefined ? {} : { value: call.value }),
+        })
+      } catch (error) {
+        if (isUserRejected(error)) throw error
+        throw new Error(rewordV1SwapError(error, slippageBps))
+      }
+    },
+    [quote, router, wrappedNative, deadline, formRecipient, account, slippageBps, chainId, walletClient],
+  )
 
   return useMemo(
     () => ({ state: status.state, error: status.error, callback: status.state === SwapCallbackState.VALID ? callback : undefined }),

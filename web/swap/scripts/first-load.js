@@ -26,5 +26,7 @@ for (const route of ['/', '/swap']) {
     for (const [name, marker] of Object.entries(CHART_MARKERS)) if (text.includes(marker)) charts.add(name)
   }
   const kb = gzip / 1024
-  console.log(`| ${route} first load (gzip) | ${kb.toFixed(1)} kB | goal ≤ ${GOAL_KB} kB: ${kb <= GOAL_KB ? 'met' : 'missed'} | chart libraries in it: ${[...charts].join(', ') || 'none'} |`)
+  console.log(
+    `| ${route} first load (gzip) | ${kb.toFixed(1)} kB | goal ≤ ${GOAL_KB} kB: ${kb <= GOAL_KB ? 'met' : 'missed'} | chart libraries in it: ${[...charts].join(', ') || 'none'} |`,
+  )
 }

@@ -16,7 +16,13 @@ describe('a quote stands only for the amount typed now', () => {
   test.each([
     { name: 'exact input, same amount', t: trade(TradeType.EXACT_INPUT, 5n, 9n), typed: amount(PLS, 5n), exactIn: true, ok: true },
     { name: 'exact input, an earlier amount kept while searching', t: trade(TradeType.EXACT_INPUT, 4n, 9n), typed: amount(PLS, 5n), exactIn: true, ok: false },
-    { name: 'exact input, same raw units of the wrapped token', t: trade(TradeType.EXACT_INPUT, 5n, 9n, DEX), typed: amount(PLS, 5n), exactIn: true, ok: false },
+    {
+      name: 'exact input, same raw units of the wrapped token',
+      t: trade(TradeType.EXACT_INPUT, 5n, 9n, DEX),
+      typed: amount(PLS, 5n),
+      exactIn: true,
+      ok: false,
+    },
     { name: 'exact output compares the output side', t: trade(TradeType.EXACT_OUTPUT, 4n, 9n), typed: amount(DEX, 9n), exactIn: false, ok: true },
     { name: 'exact output, input side equal is not enough', t: trade(TradeType.EXACT_OUTPUT, 9n, 8n), typed: amount(DEX, 9n), exactIn: false, ok: false },
     { name: 'no trade', t: undefined, typed: amount(PLS, 5n), exactIn: true, ok: false },

@@ -14,7 +14,10 @@ type V1QuoteLike = Omit<V1DirectTrade, 'isV1' | 'priceImpact'> & { priceImpact?:
  * amount typed now; a quote without a known impact cannot be weighed, so it
  * is not offered.
  */
-export function v1TradeFor(quote: V1QuoteLike | null | undefined, amount: CurrencyAmount<Currency> | undefined): (V1DirectTrade & { tradeType: TradeType }) | undefined {
+export function v1TradeFor(
+  quote: V1QuoteLike | null | undefined,
+  amount: CurrencyAmount<Currency> | undefined,
+): (V1DirectTrade & { tradeType: TradeType }) | undefined {
   if (!quote || !quote.priceImpact || !amount) return undefined
   if (quote.inputAmount.quotient !== amount.quotient || !quote.inputAmount.currency.equals(amount.currency)) return undefined
   return { ...quote, priceImpact: quote.priceImpact, isV1: true, tradeType: TradeType.EXACT_INPUT }
