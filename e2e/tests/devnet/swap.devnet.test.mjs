@@ -6,7 +6,7 @@ import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { accounts, startStack, token } from './fixtures.mjs'
 import { balanceAt, balanceChange, syncChainClock } from './swap/chain.mjs'
-import { SWAP_ACCOUNT, answerDialogs, buttonText, inputField, openSwap, outputField, reviewAndConfirm, sentCount, submittedHash, typeAndQuote } from './swap/page.mjs'
+import { SWAP_ACCOUNT, answerDialogs, buttonText, formRead, inputField, openSwap, outputField, reviewAndConfirm, sentCount, submittedHash, typeAndQuote } from './swap/page.mjs'
 
 let stack
 before(async () => {
@@ -66,6 +66,8 @@ describe('swaps equal their quotes', () => {
 
     // exact output: the output side is typed; the input spent is the quoted input
     await page.reload()
+    await page.locator('#account-button').waitFor()
+    await formRead(page)
     const quotedIn = await typeAndQuote(page, 'output', '1000')
     await page.locator('#swap-currency-input .panel-label').getByText('From (estimated)').waitFor()
     await approveIfAsked(page, 'USDC')
@@ -212,9 +214,11 @@ describe('prompts, refusals and texts', () => {
 
     // typed on the output side, a pair only V1 has gets no quote
     await page.goto(`${stack.server.base}/swap/?${pair('PLS', addr('btc'))}&exactField=output&exactAmount=0.001`)
+    await formRead(page)
     await page.locator('#swap-no-route').getByText('Insufficient liquidity for this trade.').waitFor({ timeout: 60000 })
 
     await page.goto(`${stack.server.base}/swap/?${pair(addr('usdc'), addr('dai'))}&exactAmount=900000000`)
+    await formRead(page)
     await buttonText(page, 'Insufficient USDC balance')
     assert.equal(await page.locator('#swap-button').isDisabled(), true)
 

@@ -18,7 +18,19 @@ export async function openSwap(stack, query = '', { expert = false, account = SW
   // the wallet may announce itself more than once while the page starts
   await page.getByRole('button', { name: 'Velkor Test Wallet' }).first().click()
   await page.locator('#account-button').waitFor()
+  await formRead(page)
   return { context, wallet, page, problems }
+}
+
+/**
+ * Waits until the form has read the address bar: typing before that would
+ * be replaced by what the address bar says.
+ */
+export async function formRead(page) {
+  await page.waitForFunction(() => {
+    const symbol = document.querySelector('#swap-currency-input .currency-symbol')?.textContent
+    return symbol && symbol !== 'Select a currency'
+  })
 }
 
 export const inputField = (page) => page.locator('#swap-currency-input .token-amount-input')
