@@ -55,7 +55,7 @@ describe('swaps equal their quotes', () => {
     await context.close()
   })
 
-  test('token to token with the approval flow (enable, then swap); exact output spends the quoted input', async () => {
+  test('token to token with the approval flow: enable, then swap', async () => {
     const { context, page } = await openSwap(stack, pair(addr('usdc'), addr('dai')))
     const quoted = await typeAndQuote(page, 'input', '2500')
     await approveIfAsked(page, 'USDC')
@@ -63,18 +63,19 @@ describe('swaps equal their quotes', () => {
     assert.equal(shown.output, quoted)
     assert.equal(await balanceChange(shown.hash, addr('dai'), SWAP_ACCOUNT), shown.output)
     assert.equal(-(await balanceChange(shown.hash, addr('usdc'), SWAP_ACCOUNT)), 2500n * 10n ** 6n)
+    await context.close()
+  })
 
-    // exact output: the output side is typed; the input spent is the quoted input
-    await page.reload()
-    await page.locator('#account-button').waitFor()
-    await formRead(page)
+  test('exact output: exactly the typed output arrives for exactly the quoted input', async () => {
+    const { context, page } = await openSwap(stack, pair(addr('usdc'), addr('dai')))
     const quotedIn = await typeAndQuote(page, 'output', '1000')
     await page.locator('#swap-currency-input .panel-label').getByText('From (estimated)').waitFor()
     await approveIfAsked(page, 'USDC')
+    const route = await page.locator('#view-trade-route').innerText()
     const exactOut = await reviewAndConfirm(page)
     assert.equal(exactOut.output, 1000n * 10n ** 18n)
     assert.equal(exactOut.input, quotedIn)
-    assert.equal(await balanceChange(exactOut.hash, addr('dai'), SWAP_ACCOUNT), exactOut.output)
+    assert.equal(await balanceChange(exactOut.hash, addr('dai'), SWAP_ACCOUNT), exactOut.output, `route: ${route}`)
     assert.equal(-(await balanceChange(exactOut.hash, addr('usdc'), SWAP_ACCOUNT)), exactOut.input)
     await context.close()
   })
