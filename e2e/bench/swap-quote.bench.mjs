@@ -41,17 +41,15 @@ try {
     await field.fill(amount.slice(0, -1))
     const start = await page.evaluate(() => performance.now())
     await field.press(amount.slice(-1))
-    const end = await page.evaluate(
-      () =>
-        new Promise((resolve) => {
-          const done = () => {
-            const out = document.querySelector('#swap-currency-output')
-            if (out?.getAttribute('data-raw-amount') && !document.querySelector('#fetching-quote')) return resolve(performance.now())
-            requestAnimationFrame(done)
-          }
-          done()
-        }),
+    const handle = await page.waitForFunction(
+      () => {
+        const out = document.querySelector('#swap-currency-output')
+        return out?.getAttribute('data-raw-amount') && !document.querySelector('#fetching-quote') ? performance.now() : false
+      },
+      null,
+      { polling: 10, timeout: 60000 },
     )
+    const end = await handle.jsonValue()
     times.push(end - start)
   }
 
