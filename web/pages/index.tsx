@@ -1,10 +1,8 @@
 import type { GetStaticProps } from 'next'
-import { PageHeading } from '../shared/PageHeading'
+import { SwapPage } from '../swap/SwapPage'
 
 export const getStaticProps: GetStaticProps = async () => ({
   props: { dehydratedState: { mutations: [], queries: [] } },
 })
 
-export default function SwapHomePage() {
-  return <PageHeading title="Swap" />
-}
+export default SwapPage

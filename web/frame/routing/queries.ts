@@ -14,7 +14,8 @@ const V1_QUOTE_STALE_MS = 10_000
 
 /** symbolA_symbolB_chainId with the symbols in token order. */
 export function candidatePoolKey(currencyA?: Currency, currencyB?: Currency): string | undefined {
-  if (!currencyA || !currencyB) return undefined
+  // one token on both sides (the native currency and its wrapped token) is no pair, and cannot be ordered
+  if (!currencyA || !currencyB || currencyA.wrapped.equals(currencyB.wrapped)) return undefined
   const [a, b] = currencyA.wrapped.sortsBefore(currencyB.wrapped) ? [currencyA, currencyB] : [currencyB, currencyA]
   return `${a.symbol}_${b.symbol}_${currencyA.chainId}`
 }
