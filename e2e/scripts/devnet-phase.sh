@@ -10,4 +10,10 @@ if [[ -z "${SKIP_BUILD:-}" ]]; then
   (cd "$root" && bash scripts/build-server.sh)
 fi
 cd "$e2e"
-node --test --test-concurrency=1 tests/devnet/*.test.mjs
+# E2E_FILES narrows the run to some files (space-separated paths under tests/devnet/).
+if [[ -n "${E2E_FILES:-}" ]]; then
+  read -r -a files <<<"$E2E_FILES"
+  node --test --test-concurrency=1 "${files[@]/#/tests/devnet/}"
+else
+  node --test --test-concurrency=1 tests/devnet/*.test.mjs
+fi
