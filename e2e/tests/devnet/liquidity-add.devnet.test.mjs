@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { accounts, connect, newWalletContext, openPage, settings, startStack, token } from './fixtures.mjs'
-import { ZERO, erc20Balance, getPool, increaseLiquidityEvent, minedReceipt, transaction } from './liquidity-add/chain.mjs'
+import { ZERO, erc20Balance, getPair, getPool, increaseLiquidityEvent, minedReceipt, transaction } from './liquidity-add/chain.mjs'
 
 // The liquidity area's own account: reads before and after every deposit, never absolute balances.
 const account = accounts[3]
@@ -31,24 +31,29 @@ async function open(path) {
   if ((await page.locator('#account-button').count()) === 0) await connect(page)
 }
 
-/** Clicks the "Enable" buttons that show and waits until each approval is in. */
-async function enableAll(ids) {
-  for (const id of ids) {
-    const button = page.locator(id)
-    if (await button.isVisible()) {
-      await button.click()
-      await button.waitFor({ state: 'detached', timeout: 30_000 })
-    }
+/**
+ * Approves what the form asks for ("Enable" buttons, one at a time as they show) until the
+ * submit button is enabled, then clicks it.
+ */
+async function approveThenSubmit(submit, enables) {
+  for (;;) {
+    const state = await page.waitForFunction(
+      ({ submit, enables }) => {
+        const enable = enables.find((id) => document.querySelector(id))
+        if (enable) return enable
+        const button = document.querySelector(submit)
+        return button && !button.disabled ? 'submit' : false
+      },
+      { submit, enables },
+      { timeout: 60_000 },
+    )
+    const next = await state.jsonValue()
+    if (next === 'submit') break
+    const button = page.locator(next)
+    if (!(await button.isDisabled())) await button.click()
+    await button.waitFor({ state: 'detached', timeout: 60_000 })
   }
-}
-
-async function clickWhenEnabled(selector) {
-  const button = page.locator(selector)
-  await page.waitForFunction((s) => {
-    const b = document.querySelector(s)
-    return b && !b.disabled
-  }, selector)
-  await button.click()
+  await page.locator(submit).click()
 }
 
 async function submittedHash() {
@@ -72,8 +77,7 @@ describe('classic deposits', () => {
       await open(`${path}?currency=${usdc}&currency=PLS`)
       await page.locator(`#add-liquidity-input-tokena${suffix} input`).fill('123.456789')
       await page.waitForFunction((s) => document.querySelector(`${s} input`)?.value !== '', `#add-liquidity-input-tokenb${suffix}`)
-      await enableAll([`#enable-a${suffix}`])
-      await clickWhenEnabled(`#add-liquidity-supply${suffix}`)
+      await approveThenSubmit(`#add-liquidity-supply${suffix}`, [`#enable-a${suffix}`, `#enable-b${suffix}`])
       await page.getByRole('heading', { name: 'You will receive' }).waitFor()
       const shownA = await rawOf(page.locator('#confirm-inputs .input-a'))
       const shownB = await rawOf(page.locator('#confirm-inputs .input-b'))
@@ -92,6 +96,40 @@ describe('classic deposits', () => {
   }
 })
 
+test('v2 first deposit: both typed amounts create the pair; LP minted equals the dialog', async () => {
+  const candidates = [
+    ['hord', 'pepe'],
+    ['hord', 'bytes32token'],
+    ['pepe', 'bytes32token'],
+  ]
+  let chosen
+  for (const [a, b] of candidates) {
+    if ((await getPair(settings.contracts.v2Factory, token(a).address, token(b).address)) === ZERO) {
+      chosen = [token(a).address, token(b).address]
+      break
+    }
+  }
+  assert.ok(chosen, 'two tokens without a pair')
+  const [a, b] = chosen
+  await open(`/add/v2/?currency=${a}&currency=${b}`)
+  await page.locator('#first-deposit-note').waitFor()
+  await page.locator('#add-liquidity-input-tokena input').fill('300')
+  await page.locator('#add-liquidity-input-tokenb input').fill('12.5')
+  await page.locator('#classic-price-bar .pool-share').getByText('100%').waitFor()
+  await approveThenSubmit('#add-liquidity-supply', ['#enable-a', '#enable-b'])
+  await page.getByRole('heading', { name: 'You are creating a trading pair' }).waitFor()
+  const shown = [await rawOf(page.locator('#confirm-inputs .input-a')), await rawOf(page.locator('#confirm-inputs .input-b'))]
+  const shownLp = await rawOf(page.locator('#confirm-liquidity-minted .amount'))
+  const before = [await erc20Balance(a, account), await erc20Balance(b, account)]
+  await page.getByRole('button', { name: 'Create Pair & Supply' }).click()
+  await minedReceipt(await submittedHash())
+  const pair = await getPair(settings.contracts.v2Factory, a, b)
+  assert.notEqual(pair, ZERO)
+  assert.deepEqual([before[0] - (await erc20Balance(a, account)), before[1] - (await erc20Balance(b, account))], shown)
+  assert.equal(await erc20Balance(pair, account), shownLp)
+  await page.locator('button[aria-label="Close the dialog"]').click()
+})
+
 describe('concentrated deposits', () => {
   let mintedTokenId
 
@@ -99,13 +137,35 @@ describe('concentrated deposits', () => {
     const usdc = token('usdc').address
     await open(`/add/?currency=PLS&currency=${usdc}&currency=500`)
     await page.locator('#fee-tier-heading').getByText('V3 LP - 0.05% fee tier').waitFor()
-    await page.locator('#liquidity-chart svg').waitFor()
-    await page.locator('.range-preset', { hasText: '10% buy/sell' }).click()
+    await page.locator('#liquidity-chart svg path').first().waitFor()
+    const chartMs = await page.evaluate(() => performance.now())
+    const preset = page.locator('.range-preset', { hasText: '10% buy/sell' })
+    await preset.click()
     await page.waitForFunction(() => document.querySelector('#range-min input')?.value !== '')
+    // figures: page-thread tasks while the range brush is dragged
+    await page.evaluate(() => {
+      window.__longTasks = []
+      new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((e) => e.duration))).observe({ type: 'longtask', buffered: false })
+    })
+    const box = await page.locator('.chart-brush .selection').boundingBox()
+    if (box) {
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2)
+      await page.mouse.down()
+      for (let i = 1; i <= 10; i++) await page.mouse.move(box.x + box.width / 2 + i * 3, box.y + box.height / 2)
+      await page.mouse.up()
+    }
+    const longTasks = await page.evaluate(() => window.__longTasks)
+    await preset.click()
+    await page.waitForFunction(() => document.querySelector('.range-preset[aria-pressed="true"]'))
+    const typed = Date.now()
     await page.locator('#add-liquidity-input-tokena input').fill('2000')
     await page.waitForFunction(() => document.querySelector('#add-liquidity-input-tokenb input')?.value !== '')
-    await enableAll(['#enable-a', '#enable-b'])
-    await clickWhenEnabled('#add-liquidity-submit')
+    const dependentMs = Date.now() - typed
+    console.log(
+      `figures: /add chart shown ${chartMs.toFixed(0)} ms after navigation; dependent amount ${dependentMs} ms after typing; ` +
+        `brush drag: ${longTasks.length} page-thread tasks over 50 ms${longTasks.length ? ` (longest ${Math.max(...longTasks).toFixed(0)} ms)` : ''}`,
+    )
+    await approveThenSubmit('#add-liquidity-submit', ['#enable-a', '#enable-b'])
     const preview = page.locator('#position-preview')
     await preview.waitFor()
     const liquidity = BigInt(await preview.getAttribute('data-liquidity'))
@@ -124,7 +184,7 @@ describe('concentrated deposits', () => {
     await open(`/increase/?currency=PLS&currency=${usdc}&fee=500&tokenId=${mintedTokenId}`)
     await page.locator('#add-liquidity-input-tokenb input').fill('75.5')
     await page.waitForFunction(() => document.querySelector('#add-liquidity-input-tokena input')?.value !== '')
-    await clickWhenEnabled('#add-liquidity-submit')
+    await approveThenSubmit('#add-liquidity-submit', ['#enable-a', '#enable-b'])
     await page.getByRole('heading', { name: 'Increase Liquidity' }).waitFor()
     const preview = page.locator('#liquidity-transaction-dialog #position-preview')
     const liquidity = BigInt(await preview.getAttribute('data-liquidity'))
@@ -161,8 +221,7 @@ describe('concentrated deposits', () => {
     assert.equal(await page.locator('#range-min .step-down').isDisabled(), true)
     await page.locator('#add-liquidity-input-tokena input').fill('40')
     await page.waitForFunction(() => document.querySelector('#add-liquidity-input-tokenb input')?.value !== '')
-    await enableAll(['#enable-a', '#enable-b'])
-    await clickWhenEnabled('#add-liquidity-submit')
+    await approveThenSubmit('#add-liquidity-submit', ['#enable-a', '#enable-b'])
     const preview = page.locator('#position-preview')
     await preview.waitFor()
     const liquidity = BigInt(await preview.getAttribute('data-liquidity'))

@@ -24,6 +24,13 @@ export async function getPool(factory, tokenA, tokenB, fee) {
   return `0x${answer.slice(-40)}`
 }
 
+/** The classic pair of two tokens from a factory, or the zero address. */
+export async function getPair(factory, tokenA, tokenB) {
+  // getPair(address,address)
+  const answer = await call(factory, `0xe6a43905${addressWord(tokenA)}${addressWord(tokenB)}`)
+  return `0x${answer.slice(-40)}`
+}
+
 export const ZERO = '0x0000000000000000000000000000000000000000'
 
 /** The mined receipt of a hash (waits for it), asserting success. */
