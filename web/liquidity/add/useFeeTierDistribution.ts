@@ -6,7 +6,8 @@ import { deployment } from '../../frame/config/deployment'
 import { useCurrentBlock } from '../../frame/blocks/useBlock'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import { PoolState } from '../../shared/liquidity'
-import { usePoolLookups } from '../../shared/liquidity-forms/chainReads'
+import type { PoolKey } from '../../shared/liquidity/poolLookups'
+import { usePools } from '../../shared/liquidity/usePools'
 import { computeFeeTierDistribution, type FeeTierDistributionAnswer } from './feeTierDistribution'
 
 const FEE_TIER_DISTRIBUTION = gql`
@@ -47,7 +48,8 @@ export function useFeeTierDistribution(currencyA?: Currency, currencyB?: Currenc
     refetchOnReconnect: false,
     refetchOnWindowFocus: false,
   })
-  const pools = usePoolLookups(TIERS.map((fee) => [currencyA, currencyB, fee]))
+  const keys = useMemo(() => TIERS.map((fee): PoolKey => [currencyA, currencyB, fee]), [currencyA, currencyB])
+  const pools = usePools(keys)
   return useMemo(() => {
     const { distributions, largestUsageFeeTier } = computeFeeTierDistribution(query.data, currentBlock)
     const poolsLoading = pools.some(([state]) => state === PoolState.LOADING)

@@ -4,7 +4,7 @@ import { useCallback } from 'react'
 import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { PoolState } from '../../shared/liquidity'
-import { usePoolLookups } from '../../shared/liquidity-forms/chainReads'
+import { usePool } from '../../shared/liquidity/usePools'
 import { parseFeeTier } from '../../shared/liquidity-forms/core/feeTiers'
 import { LiquidityFormProvider } from '../../shared/liquidity-forms/LiquidityFormProvider'
 import { PositionPreview } from '../../shared/liquidity-forms/PositionPreview'
@@ -23,7 +23,7 @@ export function IncreaseLiquidityPage() {
   const { currencyA, currencyB: routeB } = useCurrencyRoute({ selectionDefaultB: 'page' })
   const { account } = useActiveWalletState()
   const { record, owner, loading, missing } = usePositionRecord(tokenId)
-  const [[poolState, pool]] = usePoolLookups([[currencyA, routeB, feeAmount]])
+  const [poolState, pool] = usePool(currencyA, routeB, feeAmount)
   const position = positionOnPool(record, pool)
   const currencyB = routeB
   const onSubmitted = useCallback(() => void router.push('/pool'), [router])

@@ -4,13 +4,14 @@ import { useCurrencyBalances } from '../../frame/balances/hooks'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { deriveClassicMintInfo, type ClassicKind } from './core/classicLiquidity'
 import { useClassicFormState } from './classicFormState'
-import { usePairLookup, useTotalSupply } from './chainReads'
+import { usePair } from '../liquidity/usePairs'
+import { useTotalSupply } from './chainReads'
 
 /** The classic form's derived state: pair, dependent amount, first-deposit price, LP minted and share. */
 export function useDerivedMintInfo(currencyA: Currency | undefined, currencyB: Currency | undefined, kind: ClassicKind = 'v2') {
   const { account } = useActiveWalletState()
   const [form] = useClassicFormState()
-  const [pairState, pair] = usePairLookup(currencyA, currencyB, kind)
+  const [pairState, pair] = usePair(currencyA, currencyB, kind)
   const totalSupply = useTotalSupply(pair?.liquidityToken)
   const currencies = useMemo(() => [currencyA, currencyB], [currencyA, currencyB])
   const [balanceA, balanceB] = useCurrencyBalances(account, currencies)

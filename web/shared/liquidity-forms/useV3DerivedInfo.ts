@@ -4,7 +4,7 @@ import { useCurrencyBalances } from '../../frame/balances/hooks'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { deriveMintInfo } from './core/deriveMintInfo'
 import type { MintFormState } from './core/mintFormState'
-import { usePoolLookups } from './chainReads'
+import { usePool } from '../liquidity/usePools'
 
 /** The concentrated-liquidity form's derived state for the page's pool, balances and typed values. */
 export function useV3DerivedInfo(
@@ -16,7 +16,7 @@ export function useV3DerivedInfo(
   form: MintFormState,
 ) {
   const { account } = useActiveWalletState()
-  const [[poolState, pool]] = usePoolLookups([[currencyA, currencyB, fee]])
+  const [poolState, pool] = usePool(currencyA, currencyB, fee)
   const currencies = useMemo(() => [currencyA, currencyB], [currencyA, currencyB])
   const [balanceA, balanceB] = useCurrencyBalances(account, currencies)
   const info = useMemo(
