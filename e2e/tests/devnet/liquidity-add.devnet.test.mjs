@@ -137,8 +137,10 @@ describe('concentrated deposits', () => {
     const usdc = token('usdc').address
     await open(`/add/?currency=PLS&currency=${usdc}&currency=500`)
     await page.locator('#fee-tier-heading').getByText('V3 LP - 0.05% fee tier').waitFor()
-    await page.locator('#liquidity-chart svg path').first().waitFor()
+    // the chart or the state it shows instead (its data comes from the analytics service)
+    await page.locator('#liquidity-chart svg path, .chart-state:not(:has-text("Loading"))').first().waitFor()
     const chartMs = await page.evaluate(() => performance.now())
+    const chartState = (await page.locator('.chart-state').count()) ? await page.locator('.chart-state').innerText() : 'chart drawn'
     const preset = page.locator('.range-preset', { hasText: '10% buy/sell' })
     await preset.click()
     await page.waitForFunction(() => document.querySelector('#range-min input')?.value !== '')
@@ -162,7 +164,7 @@ describe('concentrated deposits', () => {
     await page.waitForFunction(() => document.querySelector('#add-liquidity-input-tokenb input')?.value !== '')
     const dependentMs = Date.now() - typed
     console.log(
-      `figures: /add chart shown ${chartMs.toFixed(0)} ms after navigation; dependent amount ${dependentMs} ms after typing; ` +
+      `figures: /add chart (${chartState}) shown ${chartMs.toFixed(0)} ms after navigation; dependent amount ${dependentMs} ms after typing; ` +
         `brush drag: ${longTasks.length} page-thread tasks over 50 ms${longTasks.length ? ` (longest ${Math.max(...longTasks).toFixed(0)} ms)` : ''}`,
     )
     await approveThenSubmit('#add-liquidity-submit', ['#enable-a', '#enable-b'])
