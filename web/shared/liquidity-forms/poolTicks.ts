@@ -8,7 +8,7 @@ import type { TickRecord } from './core/tickChartData'
 const PAGE_SIZE = 1000
 
 const ALL_V3_TICKS = gql`
-  query AllV3Ticks($poolAddress: String!, $lastTick: Int!, $pageSize: Int!) {
+  query AllV3Ticks($poolAddress: String!, $lastTick: BigInt!, $pageSize: Int!) {
     ticks(first: $pageSize, skip: 0, where: { poolAddress: $poolAddress, tickIdx_gt: $lastTick }, orderBy: tickIdx) {
       tick: tickIdx
       liquidityNet
@@ -17,12 +17,16 @@ const ALL_V3_TICKS = gql`
   }
 `
 
-/** Every initialised tick of a pool from the subgraph, a page of 1000 at a time while pages come back full. */
+/** Every initialised tick of a pool (tick indices travel as the subgraph's BigInt text) from the subgraph, a page of 1000 at a time while pages come back full. */
 export async function getPoolTicks(subgraphUrl: string, poolAddress: string): Promise<TickRecord[]> {
   const all: TickRecord[] = []
   let lastTick = MIN_TICK - 1
   for (;;) {
-    const answer = await request<{ ticks: TickRecord[] }>(subgraphUrl, ALL_V3_TICKS, { poolAddress: poolAddress.toLowerCase(), lastTick, pageSize: PAGE_SIZE })
+    const answer = await request<{ ticks: TickRecord[] }>(subgraphUrl, ALL_V3_TICKS, {
+      poolAddress: poolAddress.toLowerCase(),
+      lastTick: String(lastTick),
+      pageSize: PAGE_SIZE,
+    })
     const page = Array.isArray(answer?.ticks) ? answer.ticks : []
     all.push(...page)
     if (page.length < PAGE_SIZE) return all
