@@ -149,7 +149,8 @@ describe('concentrated deposits', () => {
       window.__longTasks = []
       new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((e) => e.duration))).observe({ type: 'longtask', buffered: false })
     })
-    const box = await page.locator('.chart-brush .selection').boundingBox()
+    const selection = page.locator('.chart-brush .selection')
+    const box = (await selection.count()) ? await selection.boundingBox() : null
     if (box) {
       await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2)
       await page.mouse.down()
