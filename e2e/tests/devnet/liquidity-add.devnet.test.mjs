@@ -156,9 +156,10 @@ describe('concentrated deposits', () => {
       await page.mouse.down()
       for (let i = 1; i <= 10; i++) await page.mouse.move(box.x + box.width / 2 + i * 3, box.y + box.height / 2)
       await page.mouse.up()
+      // the drag typed its own range; the preset brings the tested one back
+      await preset.click()
     }
     const longTasks = await page.evaluate(() => window.__longTasks)
-    await preset.click()
     await page.waitForFunction(() => document.querySelector('.range-preset[aria-pressed="true"]'))
     const typed = Date.now()
     await page.locator('#add-liquidity-input-tokena input').fill('2000')
