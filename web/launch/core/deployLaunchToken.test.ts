@@ -3,8 +3,8 @@ import { describe, expect, test, vi } from 'vitest'
 import { LAUNCH_TOKEN_ABI, LAUNCH_TOKEN_BYTECODE } from '../contract/generated/launchToken'
 import { deployLaunchToken } from './deployLaunchToken'
 
-const owner = '0x' + '11'.repeat(20)
-const router = '0x' + '22'.repeat(20)
+const owner = `0x${'11'.repeat(20)}` as const
+const router = `0x${'22'.repeat(20)}` as const
 const created = '0x' + '33'.repeat(20)
 const hash = ('0x' + '44'.repeat(32)) as Hex
 const args = { name: 'Rocket', symbol: 'RKT', totalSupply: 25n * 10n ** 17n, initialOwner: owner, routersToWhitelist: [router] } as const

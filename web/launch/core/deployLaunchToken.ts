@@ -20,6 +20,8 @@ export interface DeployOptions {
   /** Receipt requests before giving up; 30. */
   attempts?: number
   sleep?: (ms: number) => Promise<void>
+  /** Told the hash as soon as the wallet has sent the transaction. */
+  onSent?: (txHash: Hex) => void
 }
 
 const defaultSleep = (ms: number) => new Promise<void>((resolve) => setTimeout(resolve, ms))
@@ -33,12 +35,13 @@ export async function deployLaunchToken(
   walletClient: DeployingWallet,
   receipts: ReceiptSource,
   args: LaunchTokenArgs,
-  { intervalMs = 1000, attempts = 30, sleep = defaultSleep }: DeployOptions = {},
+  { intervalMs = 1000, attempts = 30, sleep = defaultSleep, onSent }: DeployOptions = {},
 ): Promise<{ txHash: Hex; contractAddress: Address }> {
   const account = walletClient.account
   if (!account) throw new Error('Wallet client does not have an account configured')
   const data = concatHex([LAUNCH_TOKEN_BYTECODE, encodeLaunchTokenArgs(args)])
   const txHash = await walletClient.sendTransaction({ account, chain: walletClient.chain, data, value: 0n })
+  onSent?.(txHash)
   for (let attempt = 0; attempt < attempts; attempt++) {
     await sleep(intervalMs)
     let receipt: Pick<TransactionReceipt, 'contractAddress'> | undefined
