@@ -11,9 +11,9 @@ import {
   initialClassicFormState,
   type ClassicFormState,
   type ClassicKind,
-} from './classicLiquidity'
+} from '../../shared/liquidity-forms/core/classicLiquidity'
 import { approveAll, balanceOf, loadDevnet, measure, send, type Address, type Devnet } from './devnet.fixture'
-import { MintField } from './mintFormState'
+import { MintField } from '../../shared/liquidity-forms/core/mintFormState'
 
 // a funded account of its own, apart from the concentrated suite's
 const ACCOUNT_INDEX = 3

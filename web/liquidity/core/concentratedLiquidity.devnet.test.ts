@@ -1,11 +1,11 @@
 import { beforeAll, describe, expect, it } from 'vitest'
 import { CurrencyAmount, FeeAmount, Percent, Position, type Currency, type Token } from '../../exchange'
 import { PoolState } from '../../shared/liquidity'
-import { deriveMintInfo } from './deriveMintInfo'
+import { deriveMintInfo } from '../../shared/liquidity-forms/core/deriveMintInfo'
 import { approveAll, balanceOf, increaseEvent, loadDevnet, measure, owedFees, readPool, readPosition, send, tradeBothWays, type Devnet } from './devnet.fixture'
-import { presetRangeTexts, RANGE_PRESETS, type ZoomLevels } from './feeTiers'
-import { MintField, initialMintFormState, type MintFormState, type RangeValue } from './mintFormState'
-import { addCallParameters, positionAsMinted, collectCallParameters, removeCallParameters } from './positionManagerCalls'
+import { presetRangeTexts, RANGE_PRESETS, type ZoomLevels } from '../../shared/liquidity-forms/core/feeTiers'
+import { MintField, initialMintFormState, type MintFormState, type RangeValue } from '../../shared/liquidity-forms/core/mintFormState'
+import { addCallParameters, positionAsMinted, collectCallParameters, removeCallParameters } from '../../shared/liquidity-forms/core/positionManagerCalls'
 
 // a funded account; this suite runs on a devnet of its own
 const ACCOUNT_INDEX = 4

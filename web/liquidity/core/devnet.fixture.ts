@@ -2,7 +2,7 @@ import { createWalletClient, decodeEventLog, http, maxUint256, parseAbi, zeroAdd
 import { Native, Pool, type Currency, type FeeAmount, type Token } from '../../exchange'
 import { PoolState } from '../../shared/liquidity'
 import { loadDevnet as loadRoutingDevnet } from '../../routing/test/devnet'
-import { POSITION_MANAGER_ABI, type MethodParameters } from './positionManagerCalls'
+import { POSITION_MANAGER_ABI, type MethodParameters } from '../../shared/liquidity-forms/core/positionManagerCalls'
 
 export type Address = `0x${string}`
 

@@ -1,5 +1,5 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { ClassicAddPage } from '../../liquidity/add/ClassicAddPage'
 
 export default function AddV1LiquidityPage() {
-  return <PageHeading title="Add V1 Liquidity" />
+  return <ClassicAddPage page="v1" />
 }

@@ -1,5 +1,5 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { ClassicAddPage } from '../../liquidity/add/ClassicAddPage'
 
 export default function AddV2LiquidityPage() {
-  return <PageHeading title="Add V2 Liquidity" />
+  return <ClassicAddPage page="v2" />
 }

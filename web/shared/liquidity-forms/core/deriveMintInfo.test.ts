@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest'
-import { FeeAmount } from '../../exchange'
-import { PoolState } from '../../shared/liquidity'
+import { FeeAmount } from '../../../exchange'
+import { PoolState } from '../../liquidity'
 import { deriveMintInfo, type MintInputs } from './deriveMintInfo'
 import { poolAtTick, TOKEN_A, TOKEN_B, whole } from './fixtures'
 import { MintField, initialMintFormState, type MintFormState } from './mintFormState'

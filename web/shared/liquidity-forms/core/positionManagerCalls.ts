@@ -1,5 +1,5 @@
 import { encodeFunctionData, parseAbi, zeroAddress, type Hex } from 'viem'
-import { CurrencyAmount, Percent, Position, type Currency } from '../../exchange'
+import { CurrencyAmount, Percent, Position, type Currency } from '../../../exchange'
 
 export const POSITION_MANAGER_ABI = parseAbi([
   'function multicall(bytes[] data) payable returns (bytes[] results)',

@@ -1,4 +1,4 @@
-import { FeeAmount, MAX_TICK, MIN_TICK, TICK_SPACINGS, nearestUsableTick } from '../../exchange'
+import { FeeAmount, MAX_TICK, MIN_TICK, TICK_SPACINGS, nearestUsableTick } from '../../../exchange'
 
 export interface FeeTierInfo {
   label: string

@@ -13,8 +13,8 @@ import {
   type Currency,
   type Price,
   type Token,
-} from '../../exchange'
-import { PoolState } from '../../shared/liquidity'
+} from '../../../exchange'
+import { PoolState } from '../../liquidity'
 import { limitTicks } from './feeTiers'
 import { MintField, type MintFormState } from './mintFormState'
 import { tryParsePrice, tryParseTick } from './tryParseTick'

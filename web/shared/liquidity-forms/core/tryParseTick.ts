@@ -10,7 +10,7 @@ import {
   nearestUsableTick,
   priceToClosestTick,
   type Token,
-} from '../../exchange'
+} from '../../../exchange'
 
 const PLAIN_DECIMAL = /^(\d+)?\.?(\d+)$/
 

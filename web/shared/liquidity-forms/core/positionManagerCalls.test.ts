@@ -1,6 +1,6 @@
 import { decodeFunctionData, getAddress, zeroAddress, type Hex } from 'viem'
 import { describe, expect, it } from 'vitest'
-import { CurrencyAmount, FeeAmount, Percent, Position } from '../../exchange'
+import { CurrencyAmount, FeeAmount, Percent, Position } from '../../../exchange'
 import { NATIVE, poolAtTick, TOKEN_A, TOKEN_B } from './fixtures'
 import { MAX_UINT128, POSITION_MANAGER_ABI, addCallParameters, collectCallParameters, removeCallParameters } from './positionManagerCalls'
 

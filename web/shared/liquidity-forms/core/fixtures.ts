@@ -1,6 +1,6 @@
-import { CurrencyAmount, ERC20Token, FeeAmount, Native, Pool, TickMath, type Currency } from '../../exchange'
-import { configureChainSettings, getChainSettings } from '../../exchange/chainSettings'
-import { TEST_SETTINGS } from '../../exchange/test/fixtures'
+import { CurrencyAmount, ERC20Token, FeeAmount, Native, Pool, TickMath, type Currency } from '../../../exchange'
+import { configureChainSettings, getChainSettings } from '../../../exchange/chainSettings'
+import { TEST_SETTINGS } from '../../../exchange/test/fixtures'
 
 // Two 18-decimal tokens in a fixed order and a wrapped native that sorts after both.
 export const TOKEN_A = new ERC20Token(369, '0x0000000000000000000000000000000000000001', 18, 'AAA', 'Token A')

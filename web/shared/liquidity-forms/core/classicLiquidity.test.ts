@@ -1,7 +1,7 @@
 import { decodeFunctionData, getAddress } from 'viem'
 import { describe, expect, it } from 'vitest'
-import { CurrencyAmount, Pair, Percent, configureChainSettings, getChainSettings, type Currency } from '../../exchange'
-import { PoolState } from '../../shared/liquidity'
+import { CurrencyAmount, Pair, Percent, configureChainSettings, getChainSettings, type Currency } from '../../../exchange'
+import { PoolState } from '../../liquidity'
 import {
   CLASSIC_ROUTER_ABI,
   classicAddCallParameters,

@@ -1,6 +1,6 @@
 import { encodeFunctionData, parseAbi, type Hex } from 'viem'
-import { CurrencyAmount, Pair, Percent, Price, calculateSlippageAmount, tryParseAmount, type Currency, type Token } from '../../exchange'
-import { PoolState } from '../../shared/liquidity'
+import { CurrencyAmount, Pair, Percent, Price, calculateSlippageAmount, tryParseAmount, type Currency, type Token } from '../../../exchange'
+import { PoolState } from '../../liquidity'
 import { MintField } from './mintFormState'
 
 export const CLASSIC_ROUTER_ABI = parseAbi([

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { FeeAmount, MAX_TICK, MIN_TICK } from '../../exchange'
+import { FeeAmount, MAX_TICK, MIN_TICK } from '../../../exchange'
 import { limitTicks, parseFeeTier, presetRangeTexts, rangePresetButtons, RANGE_PRESETS } from './feeTiers'
 
 describe('fee tier from the URL', () => {

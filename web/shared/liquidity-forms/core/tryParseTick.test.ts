@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest'
-import { FeeAmount, MAX_TICK, MIN_TICK } from '../../exchange'
+import { FeeAmount, MAX_TICK, MIN_TICK } from '../../../exchange'
 import { TOKEN_A, TOKEN_B } from './fixtures'
 import { tryParseTick } from './tryParseTick'
 
