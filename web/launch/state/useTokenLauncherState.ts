@@ -1,12 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react'
-import {
-  clearLauncherState,
-  initialLauncherState,
-  loadLauncherState,
-  saveLauncherState,
-  type LaunchStep,
-  type TokenLauncherState,
-} from '../core/launcherState'
+import { clearLauncherState, initialLauncherState, loadLauncherState, saveLauncherState, type LaunchStep, type TokenLauncherState } from '../core/launcherState'
 
 // Every access goes through the methods, so a storage the browser blocks
 // throws inside the load and save guards rather than here.

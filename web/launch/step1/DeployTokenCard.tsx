@@ -72,7 +72,13 @@ export function DeployTokenCard({ launcher }: { launcher: Launcher }) {
     setDeploying(true)
     try {
       const totalSupply = formatReadableToWei(supply)
-      const args = { name: name.trim(), symbol: symbol.trim(), totalSupply: BigInt(totalSupply), initialOwner: owner.trim() as Address, routersToWhitelist: [whitelisted] }
+      const args = {
+        name: name.trim(),
+        symbol: symbol.trim(),
+        totalSupply: BigInt(totalSupply),
+        initialOwner: owner.trim() as Address,
+        routersToWhitelist: [whitelisted],
+      }
       const result = await deployLaunchToken(walletClient as never, getViemClients(chainId as ChainId), args, { onSent: setTxHash })
       setTxHash(result.txHash)
       setDeployedAddress(result.contractAddress)
@@ -120,7 +126,14 @@ export function DeployTokenCard({ launcher }: { launcher: Launcher }) {
       <Subtitle>Create your token, verify contract and prepare for trading</Subtitle>
       <Field>
         Token Name
-        <input id="token-name" placeholder="e.g., MyAwesomeToken" maxLength={MAX_NAME_LENGTH} value={name} disabled={locked} onChange={(e) => setName(e.target.value)} />
+        <input
+          id="token-name"
+          placeholder="e.g., MyAwesomeToken"
+          maxLength={MAX_NAME_LENGTH}
+          value={name}
+          disabled={locked}
+          onChange={(e) => setName(e.target.value)}
+        />
       </Field>
       <Field>
         Token Symbol
@@ -141,14 +154,7 @@ export function DeployTokenCard({ launcher }: { launcher: Launcher }) {
       </Field>
       <Field>
         Initial Owner Address
-        <input
-          id="token-owner"
-          placeholder="0x..."
-          value={owner}
-          disabled={locked || deployed}
-          spellCheck={false}
-          onChange={(e) => setOwner(e.target.value)}
-        />
+        <input id="token-owner" placeholder="0x..." value={owner} disabled={locked || deployed} spellCheck={false} onChange={(e) => setOwner(e.target.value)} />
       </Field>
       {account && !deployed && (
         <button type="button" id="use-connected-address" disabled={locked} onClick={() => setOwner(account)}>

@@ -69,9 +69,7 @@ export function LaunchLimitsCard() {
         {state.lpTokenAmount && (
           <InfoBox id="lp-pool-balance">
             <strong>Your LP Pool Balance</strong>
-            <span>
-              {state.lpTokenAmount} tokens
-            </span>
+            <span>{state.lpTokenAmount} tokens</span>
             <Note>This is the actual token amount in your LP pool from step 2</Note>
           </InfoBox>
         )}
