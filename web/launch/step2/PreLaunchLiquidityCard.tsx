@@ -2,7 +2,7 @@ import { useRouter } from 'next/router'
 import { useEffect, useMemo, useState } from 'react'
 import { encodeFunctionData } from 'viem'
 import { useWalletClient } from 'wagmi'
-import { Native, type Token } from '../../exchange'
+import { CurrencyAmount, Native, type Token } from '../../exchange'
 import { useTokenBalance } from '../../frame/balances/hooks'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'
@@ -16,7 +16,7 @@ import { usePublicNodeWaitForTransaction } from '../../frame/transactions/usePub
 import { useToast } from '../../frame/ui/toast/ToastsProvider'
 import { CommitButton } from '../../frame/wallet/CommitButton'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
-import { formatCurrencyAmount, formatPrice, transactionErrorToUserReadableMessage } from '../../shared/liquidity'
+import { formatCurrencyAmount, formatPrice, pairFromReserves, transactionErrorToUserReadableMessage } from '../../shared/liquidity'
 import { AmountInput } from '../../shared/liquidity-forms/AmountInput'
 import { useClassicMintActionHandlers } from '../../shared/liquidity-forms/classicFormState'
 import { MintField } from '../../shared/liquidity-forms/core/mintFormState'
@@ -73,6 +73,17 @@ export function PreLaunchLiquidityCard({ token, launcher }: { token: Token; laun
   useEffect(() => {
     if (confirmedHash && tokenReserve) updateState({ lpTokenAmount: tokenReserve, lpTxHash: confirmedHash })
   }, [confirmedHash, tokenReserve, updateState])
+
+  // A first deposit mints sqrt(x·y) less the pair's locked minimum; the shared form leaves it open without a pair.
+  const liquidityMinted = useMemo(() => {
+    if (info.liquidityMinted || !noLiquidity || !parsedAmountA || !parsedAmountB) return info.liquidityMinted
+    try {
+      const empty = pairFromReserves(native.wrapped, token, [0n, 0n])
+      return empty.getLiquidityMinted(CurrencyAmount.fromRawAmount(empty.liquidityToken, 0n), parsedAmountA.wrapped, parsedAmountB.wrapped)
+    } catch {
+      return undefined
+    }
+  }, [info.liquidityMinted, noLiquidity, parsedAmountA, parsedAmountB, native, token])
 
   const formattedAmounts = {
     A: dependentField === MintField.CURRENCY_A ? (noLiquidity ? form.otherTypedValue : (parsedAmountA?.toSignificant(6) ?? '')) : form.typedValue,
@@ -205,7 +216,7 @@ export function PreLaunchLiquidityCard({ token, launcher }: { token: Token; laun
         amountA={parsedAmountA}
         amountB={parsedAmountB}
         price={info.price}
-        liquidityMinted={info.liquidityMinted}
+        liquidityMinted={liquidityMinted}
         lpBalance={lpBalance}
         chainId={chainId}
         onSeed={seed}

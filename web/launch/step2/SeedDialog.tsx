@@ -48,7 +48,10 @@ export function SeedDialog(props: SeedDialogProps) {
         </div>
         <h3>Liquidity Confirmed!</h3>
         <span>
-          LP Tokens: <span id="seeded-lp-balance">{formatCurrencyAmount(props.lpBalance, 6)}</span>
+          LP Tokens:{' '}
+          <span id="seeded-lp-balance" data-raw={props.lpBalance?.quotient.toString()}>
+            {formatCurrencyAmount(props.lpBalance, 6)}
+          </span>
         </span>
         {attempt.hash && (
           <a href={getBlockExploreLink(attempt.hash, 'transaction', props.chainId)} target="_blank" rel="noreferrer noopener">
@@ -77,13 +80,15 @@ export function SeedDialog(props: SeedDialogProps) {
       <>
         <div id="confirm-liquidity-minted">
           <span>{lpSymbolOf(amountA?.currency, amountB?.currency, props.chainId)}</span>{' '}
-          <strong className="amount">{formatCurrencyAmount(props.liquidityMinted, 6)}</strong>
+          <strong className="amount" data-raw={props.liquidityMinted?.quotient.toString()}>
+            {formatCurrencyAmount(props.liquidityMinted, 6)}
+          </strong>
         </div>
         <div id="confirm-inputs">
-          <div className="input-a">
+          <div className="input-a" data-raw={amountA?.quotient.toString()}>
             {formatCurrencyAmount(amountA, 6)} {symbolA}
           </div>
-          <div className="input-b">
+          <div className="input-b" data-raw={amountB?.quotient.toString()}>
             {formatCurrencyAmount(amountB, 6)} {symbolB}
           </div>
         </div>
