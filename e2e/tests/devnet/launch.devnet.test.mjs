@@ -23,10 +23,10 @@ after(async () => {
 const stored = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('tokenLauncher_state') ?? 'null'))
 const sendRequests = (wallet) => wallet.requests.filter((r) => r.method === 'eth_sendTransaction').length
 
+/** Waits for a toast with this title and exactly this description (a newer toast of the same title replaces the older). */
 async function toast(page, title, description) {
   const alert = page.locator('[role=alert]', { has: page.locator('strong', { hasText: title }) })
-  await alert.waitFor()
-  if (description !== undefined) assert.equal(await alert.locator('div').textContent(), description)
+  await alert.getByText(description, { exact: true }).waitFor()
 }
 
 describe('token launch', () => {
@@ -36,7 +36,7 @@ describe('token launch', () => {
     await page.goto(`${stack.server.base}/launch/`)
     await page.waitForURL('**/launch/step1/')
     await connect(page)
-    await recordToasts(page)
+    let toastTitles = await recordToasts(page)
 
     // Step 1, bad input first: each supply problem under the field, lengths held by the fields.
     const supply = page.locator('#token-supply')
@@ -119,6 +119,7 @@ describe('token launch', () => {
 
     // A reload in the middle: the launch is offered for resuming with what was stored.
     await page.reload()
+    toastTitles = await recordToasts(page)
     const resume = page.locator('#resume-dialog')
     await resume.waitFor()
     for (const line of ['Name: Rocket Launch', 'Symbol: RKT', `Contract: ${token}`, 'Last step: step1']) await resume.getByText(line).waitFor()
@@ -194,7 +195,7 @@ describe('token launch', () => {
     assert.deepEqual(await read(token, 'launchVolumeCap()'), [cap])
 
     // Before the phase an outsider cannot move tokens the owner gave them.
-    assert.equal(await transfer(token, owner, holder, cap + maxTx), 'ok')
+    assert.equal(await transfer(token, owner, holder, cap + 3n * maxTx), 'ok')
     assert.equal(await transfer(token, holder, outsider, 1n), 'Trading paused until launch')
 
     // Step 4: start the phase; outsiders are held to the caps.
@@ -216,6 +217,8 @@ describe('token launch', () => {
     assert.equal(await transfer(token, holder, outsider, maxTx * 2n), 'ok')
     assert.deepEqual(await read(token, 'balanceOf(address)', [outsider]), [cap + maxTx * 2n])
     assert.deepEqual(problems.errors, [])
+    // Every refusal was caught before the wallet; no sent transaction failed.
+    assert.equal((await toastTitles()).filter((t) => t === 'Transaction Failed' || t === 'Confirmation Error').length, 0)
     await context.close()
   })
 })
