@@ -216,9 +216,46 @@ describe('token launch', () => {
     assert.deepEqual(await read(token, 'launchCompleted()'), [1n])
     assert.equal(await transfer(token, holder, outsider, maxTx * 2n), 'ok')
     assert.deepEqual(await read(token, 'balanceOf(address)', [outsider]), [cap + maxTx * 2n])
+
+    // A token deployed earlier can be taken up again by its address; the owner then gives up ownership.
+    await page.locator('#use-existing-contract').click()
+    await page.locator('#existing-contract-address').fill('0x12')
+    await page.getByRole('button', { name: 'Continue to Step 2' }).click()
+    await page.locator('#contract-address-error', { hasText: 'Invalid contract address format' }).waitFor()
+    await page.locator('#existing-contract-address').fill(token)
+    await page.getByRole('button', { name: 'Continue to Step 2' }).click()
+    await page.waitForURL('**/launch/step2/')
+    assert.equal((await stored(page)).contractAddress, token)
+    await page.goto(`${stack.server.base}/launch/step4/`)
+    await page.locator('#renounce-ownership').click()
+    await page.getByRole('heading', { name: 'Final Warning' }).waitFor()
+    await page.locator('#confirm-renounce').click()
+    await toast(page, 'Ownership Renounced!', 'Contract is now fully decentralized')
+    await page.waitForURL('**/launch/step1/')
+    assert.equal(await stored(page), null)
+    assert.equal(await readAddress(token, 'owner()'), `0x${'0'.repeat(40)}`)
+
     assert.deepEqual(problems.errors, [])
     // Every refusal was caught before the wallet; no sent transaction failed.
     assert.equal((await toastTitles()).filter((t) => t === 'Transaction Failed' || t === 'Confirmation Error').length, 0)
     await context.close()
   })
+})
+
+test('a stored launch older than 7 days is dropped on opening step 1, without the resume dialog', async () => {
+  const { context } = await newWalletContext(stack.browser, { account: owner })
+  const { page } = await openPage(context)
+  const eightDays = 8 * 86_400_000
+  await page.addInitScript((age) => {
+    if (sessionStorage.getItem('seeded')) return
+    sessionStorage.setItem('seeded', '1')
+    const state = { contractAddress: `0x${'ab'.repeat(20)}`, tokenName: 'Old', currentStep: 'step3', timestamp: Date.now() - age }
+    localStorage.setItem('tokenLauncher_state', JSON.stringify(state))
+  }, eightDays)
+  await page.goto(`${stack.server.base}/launch/step1/`)
+  // The render that shows the state read is the one that would offer to resume it.
+  await page.locator('#deploy-token-card[data-state-loaded="true"]').waitFor()
+  assert.equal(await page.locator('#resume-dialog').count(), 0)
+  assert.equal(await page.evaluate(() => localStorage.getItem('tokenLauncher_state')), null)
+  await context.close()
 })

@@ -16,6 +16,8 @@ export function useTokenLauncherState() {
   const [state, setState] = useState<TokenLauncherState>(initialLauncherState)
   const [exists, setExists] = useState(false)
   const [loaded, setLoaded] = useState(false)
+  // What was stored when the page opened, if anything: the launch a page may offer to resume.
+  const [found, setFound] = useState<TokenLauncherState | null>(null)
   const current = useRef(state)
 
   useEffect(() => {
@@ -23,6 +25,7 @@ export function useTokenLauncherState() {
     current.current = stored.state
     setState(stored.state)
     setExists(stored.exists)
+    setFound(stored.exists ? stored.state : null)
     setLoaded(true)
   }, [])
 
@@ -43,5 +46,5 @@ export function useTokenLauncherState() {
     setExists(false)
   }, [])
 
-  return { state, exists, loaded, updateState, setStep, setContractAddress, clearState, skipToStep }
+  return { state, exists, loaded, found, updateState, setStep, setContractAddress, clearState, skipToStep }
 }

@@ -121,7 +121,7 @@ export function DeployTokenCard({ launcher }: { launcher: Launcher }) {
 
   const locked = deploying
   return (
-    <Card id="deploy-token-card">
+    <Card id="deploy-token-card" data-state-loaded={loaded}>
       <Title>Launch Controller</Title>
       <Subtitle>Create your token, verify contract and prepare for trading</Subtitle>
       <Field>

@@ -1,5 +1,5 @@
 import { useRouter } from 'next/router'
-import { useEffect, useState } from 'react'
+import { useState } from 'react'
 import { ModalV2 } from '../../frame/ui/modal/ModalV2'
 import { Modal_Modal } from '../../frame/ui/modal/Modal'
 import { isLaunchStep } from '../core/launcherState'
@@ -11,18 +11,15 @@ import { DeployTokenCard } from './DeployTokenCard'
 /** `/launch/step1`: offer to resume a stored launch, deploy a new token, or skip with an existing one. */
 export function LaunchStep1() {
   const launcher = useTokenLauncherState()
-  const { state, exists, loaded, clearState, skipToStep } = launcher
+  const { state, found, loaded, clearState, skipToStep } = launcher
   const router = useRouter()
-  const [resumeOpen, setResumeOpen] = useState(false)
+  const [resumeClosed, setResumeClosed] = useState(false)
+  // Offered in the same render that shows the loaded state, about the launch found when the page opened.
+  const resumeOpen = Boolean(found?.contractAddress) && !resumeClosed
+  const setResumeOpen = (open: boolean) => setResumeClosed(!open)
   const [existingOpen, setExistingOpen] = useState(false)
   // A new card (fields read afresh) after the state has been cleared.
   const [generation, setGeneration] = useState(0)
-
-  useEffect(() => {
-    if (loaded && exists && state.contractAddress) setResumeOpen(true)
-    // asked once, about the state found when the page opened
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [loaded])
 
   const resume = () => {
     setResumeOpen(false)

@@ -30,7 +30,7 @@ export function ContractAddressDialog({ title, description, confirmText, onConfi
           Contract Address
           <input id="existing-contract-address" placeholder="0x..." value={value} onChange={(e) => setValue(e.target.value)} spellCheck={false} />
         </Field>
-        {error && <ErrorText role="alert">{error}</ErrorText>}
+        {error && <ErrorText id="contract-address-error">{error}</ErrorText>}
         <Row>
           <button type="button" onClick={confirm}>
             {confirmText}
