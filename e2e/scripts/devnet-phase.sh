@@ -10,10 +10,10 @@ if [[ -z "${SKIP_BUILD:-}" ]]; then
   (cd "$root" && bash scripts/build-server.sh)
 fi
 cd "$e2e"
-# E2E_FILES="launch frame" runs only those areas' files (tests/devnet/<area>.devnet.test.mjs).
-files=(tests/devnet/*.test.mjs)
+# E2E_FILES narrows the run to some files (space-separated paths under tests/devnet/).
 if [[ -n "${E2E_FILES:-}" ]]; then
-  files=()
-  for area in $E2E_FILES; do files+=("tests/devnet/$area.devnet.test.mjs"); done
+  read -r -a files <<<"$E2E_FILES"
+  node --test --test-concurrency=1 "${files[@]/#/tests/devnet/}"
+else
+  node --test --test-concurrency=1 tests/devnet/*.test.mjs
 fi
-node --test --test-concurrency=1 "${files[@]}"

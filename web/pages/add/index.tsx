@@ -1,5 +1,5 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { AddLiquidityV3Page } from '../../liquidity/add/AddLiquidityV3Page'
 
 export default function AddLiquidityPage() {
-  return <PageHeading title="Add Liquidity" />
+  return <AddLiquidityV3Page />
 }

@@ -1,5 +1,5 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { IncreaseLiquidityPage } from '../../liquidity/increase/IncreaseLiquidityPage'
 
-export default function IncreaseLiquidityPage() {
-  return <PageHeading title="Increase Liquidity" />
+export default function IncreasePage() {
+  return <IncreaseLiquidityPage />
 }

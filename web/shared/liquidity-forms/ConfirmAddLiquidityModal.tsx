@@ -48,7 +48,10 @@ export function ConfirmAddLiquidityModal(props: ConfirmAddLiquidityModalProps) {
     ) : (
       <>
         <div id="confirm-liquidity-minted">
-          <span>{lpSymbol}</span> <strong className="amount">{formatCurrencyAmount(liquidityMinted, 6)}</strong>
+          <span>{lpSymbol}</span>{' '}
+          <strong className="amount" data-raw={liquidityMinted?.quotient.toString()}>
+            {formatCurrencyAmount(liquidityMinted, 6)}
+          </strong>
         </div>
         <div id="confirm-pool-share">
           Your share in the pair <strong>{noLiquidity ? '100' : (poolTokenPercentage?.toSignificant(4) ?? '0')}%</strong>
@@ -56,10 +59,10 @@ export function ConfirmAddLiquidityModal(props: ConfirmAddLiquidityModalProps) {
         <div id="confirm-inputs">
           <div>Input</div>
           <progress max={1} value={depositRing(parsedAmountA, parsedAmountB, price)} />
-          <div className="input-a">
+          <div className="input-a" data-raw={parsedAmountA?.quotient.toString()}>
             {formatCurrencyAmount(parsedAmountA, 6)} {currencyA?.symbol}
           </div>
-          <div className="input-b">
+          <div className="input-b" data-raw={parsedAmountB?.quotient.toString()}>
             {formatCurrencyAmount(parsedAmountB, 6)} {currencyB?.symbol}
           </div>
         </div>

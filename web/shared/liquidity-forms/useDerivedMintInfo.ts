@@ -15,8 +15,8 @@ export function useDerivedMintInfo(currencyA: Currency | undefined, currencyB: C
   const currencies = useMemo(() => [currencyA, currencyB], [currencyA, currencyB])
   const [balanceA, balanceB] = useCurrencyBalances(account, currencies)
   const info = useMemo(
-    () => deriveClassicMintInfo({ currencyA, currencyB, pairState, pair, totalSupply, form, account, balanceA, balanceB }),
-    [currencyA, currencyB, pairState, pair, totalSupply, form, account, balanceA, balanceB],
+    () => deriveClassicMintInfo({ currencyA, currencyB, pairState, pair, totalSupply, kind, form, account, balanceA, balanceB }),
+    [currencyA, currencyB, pairState, pair, totalSupply, kind, form, account, balanceA, balanceB],
   )
   return { ...info, pair, pairState, totalSupply, form, currencyBalances: { A: balanceA, B: balanceB } }
 }

@@ -90,6 +90,16 @@ function derive(form: Partial<ClassicFormState>, inputs: Partial<ClassicMintInpu
 }
 
 describe('classic deposit derived from the reserves', () => {
+  it('a deposit that creates the pair shows its first share: sqrt(a × b) less the locked 1000', () => {
+    const info = derive(
+      { independentField: MintField.CURRENCY_B, typedValue: '9', otherTypedValue: '4' },
+      { pairState: PoolState.NOT_EXISTS, pair: null, totalSupply: undefined },
+    )
+    expect(info.noLiquidity).toBe(true)
+    expect(info.liquidityMinted!.quotient).toBe(6n * 10n ** 18n - 1000n)
+    expect(info.poolTokenPercentage!.toFixed(2)).toBe('100.00')
+  })
+
   it('quotes the other side at the pair price and mints a proportional share', () => {
     const info = derive({ typedValue: '10' })
     expect(info.parsedAmountB!.quotient).toBe(40n * 10n ** 18n)

@@ -40,6 +40,8 @@ export interface ClassicMintInputs {
   pairState: PoolState
   pair?: Pair | null
   totalSupply?: CurrencyAmount<Token>
+  /** Which classic kind a pair to be created belongs to. */
+  kind?: ClassicKind
   form: ClassicFormState
   account?: string
   balanceA?: CurrencyAmount<Currency>
@@ -85,14 +87,26 @@ export function deriveClassicMintInfo(inputs: ClassicMintInputs): ClassicMintInf
   }
 
   let liquidityMinted: CurrencyAmount<Token> | undefined
-  if (pair && totalSupply && parsedAmountA && parsedAmountB) {
+  // a deposit that creates the pair mints from an empty supply: the pair's first share is shown too
+  let mintPair = pair ?? undefined
+  let supply = totalSupply
+  if (!mintPair && noLiquidity && parsedAmountA && parsedAmountB && !parsedAmountA.currency.wrapped.equals(parsedAmountB.currency.wrapped)) {
+    mintPair = new Pair(
+      CurrencyAmount.fromRawAmount(parsedAmountA.currency.wrapped, 0n),
+      CurrencyAmount.fromRawAmount(parsedAmountB.currency.wrapped, 0n),
+      inputs.kind === 'v1',
+    )
+    supply = CurrencyAmount.fromRawAmount(mintPair.liquidityToken, 0n)
+  }
+  if (mintPair && supply && parsedAmountA && parsedAmountB) {
     try {
-      liquidityMinted = pair.getLiquidityMinted(totalSupply, parsedAmountA.wrapped, parsedAmountB.wrapped)
+      liquidityMinted = mintPair.getLiquidityMinted(supply, parsedAmountA.wrapped, parsedAmountB.wrapped)
     } catch (error) {
       console.error(error)
     }
   }
-  const poolTokenPercentage = liquidityMinted && totalSupply ? new Percent(liquidityMinted.quotient, totalSupply.add(liquidityMinted).quotient) : undefined
+  const poolTokenPercentage =
+    liquidityMinted && supply && liquidityMinted.quotient > 0n ? new Percent(liquidityMinted.quotient, supply.add(liquidityMinted).quotient) : undefined
 
   let error: string | undefined
   if (!account) error = 'Connect Wallet'

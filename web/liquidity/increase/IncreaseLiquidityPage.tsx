@@ -1,0 +1,79 @@
+import Link from 'next/link'
+import { useRouter } from 'next/router'
+import { useCallback } from 'react'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
+import { PoolState } from '../../shared/liquidity'
+import { usePoolLookups } from '../../shared/liquidity-forms/chainReads'
+import { parseFeeTier } from '../../shared/liquidity-forms/core/feeTiers'
+import { LiquidityFormProvider } from '../../shared/liquidity-forms/LiquidityFormProvider'
+import { PositionPreview } from '../../shared/liquidity-forms/PositionPreview'
+import { V3FormView } from '../../shared/liquidity-forms/V3FormView'
+import { Card, CardHeader } from '../add/ClassicAddPage'
+import { useCurrencyRoute, useCurrencyQueryValues } from '../add/useCurrencyRoute'
+import { parseTokenId, positionOnPool, usePositionRecord } from './useOwnedPosition'
+
+/** `/increase`: more of both tokens into an existing position's range. */
+export function IncreaseLiquidityPage() {
+  const router = useRouter()
+  useCurrencyQueryValues()
+  const tokenIdText = router.isReady ? (typeof router.query.tokenId === 'string' ? router.query.tokenId : '0') : undefined
+  const tokenId = parseTokenId(tokenIdText)
+  const feeAmount = parseFeeTier(typeof router.query.fee === 'string' ? router.query.fee : undefined)
+  const { currencyA, currencyB: routeB } = useCurrencyRoute({ selectionDefaultB: 'page' })
+  const { account } = useActiveWalletState()
+  const { record, owner, loading, missing } = usePositionRecord(tokenId)
+  const [[poolState, pool]] = usePoolLookups([[currencyA, routeB, feeAmount]])
+  const position = positionOnPool(record, pool)
+  const currencyB = routeB
+  const onSubmitted = useCallback(() => void router.push('/pool'), [router])
+
+  let problem: string | undefined
+  if (tokenIdText !== undefined && tokenId === undefined) problem = 'Invalid position id.'
+  else if (!loading && missing) problem = 'Position not found.'
+  else if (record && feeAmount === undefined) problem = 'The fee tier in the address does not match this position.'
+  else if (record && poolState === PoolState.EXISTS && !position) problem = 'The currencies in the address do not match this position.'
+  else if (poolState === PoolState.INVALID) problem = 'Invalid pair'
+  const notOwner = Boolean(account && owner && owner.toLowerCase() !== account.toLowerCase())
+
+  return (
+    <Layout_Page>
+      <Card>
+        <CardHeader>
+          <Link href={`/pool/id?tokenId=${tokenIdText ?? ''}`} aria-label="Back">
+            ←
+          </Link>
+          <h1 id="add-liquidity-title">{`Add ${currencyA?.symbol ?? ''}-${currencyB?.symbol ?? ''} Liquidity`}</h1>
+        </CardHeader>
+        {problem ? (
+          <div id="increase-error" role="alert">
+            {problem}
+          </div>
+        ) : position ? (
+          <LiquidityFormProvider>
+            <PositionPreview
+              position={position}
+              title="Selected Range"
+              inRange={position.pool.tickCurrent >= position.tickLower && position.pool.tickCurrent < position.tickUpper}
+              baseCurrencyDefault={currencyA}
+              ticksAtLimit={{ lower: false, upper: false }}
+            />
+            <V3FormView
+              feeAmount={feeAmount}
+              baseCurrency={currencyA}
+              quoteCurrency={currencyB}
+              existingPosition={position}
+              tokenId={tokenId}
+              submitText="Increase"
+              confirmTitle="Increase Liquidity"
+              onSubmitted={onSubmitted}
+              disabledReason={notOwner ? 'Not your position' : undefined}
+            />
+          </LiquidityFormProvider>
+        ) : (
+          <div id="increase-loading">Loading…</div>
+        )}
+      </Card>
+    </Layout_Page>
+  )
+}
