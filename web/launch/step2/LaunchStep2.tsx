@@ -7,6 +7,7 @@ import { useTokenLauncherState } from '../state/useTokenLauncherState'
 import { ContractAddressDialog } from '../ui/ContractAddressDialog'
 import { NoContractAddress } from '../ui/NoContractAddress'
 import { Card, Mono, Row, Subtitle } from '../ui/styles'
+import { ConcentratedSeeding } from './ConcentratedSeeding'
 import { PreLaunchLiquidityCard } from './PreLaunchLiquidityCard'
 import { useWhitelistedRouterChoice } from './useWhitelistedRouterChoice'
 
