@@ -134,6 +134,10 @@ describe('token launch', () => {
     assert.equal(await page.locator('#liquidity-version-v2').getAttribute('aria-pressed'), 'true')
     const pls = 1000n * TOKEN
     const seeded = 600_000n * TOKEN
+    // The concentrated choice brings the shared form for the 1 % pool; the classic pair is seeded here.
+    await page.locator('#liquidity-version-v3').click()
+    await page.getByRole('heading', { name: 'Add V3 Liquidity' }).waitFor()
+    await page.locator('#liquidity-version-v2').click()
     // The pair does not exist yet: both amounts are typed and set its first price.
     await page.getByText('First Liquidity Provider:').waitFor()
     await page.locator('#pre-launch-lp-pls input').fill('1000')
@@ -227,6 +231,7 @@ describe('token launch', () => {
     await page.waitForURL('**/launch/step2/')
     assert.equal((await stored(page)).contractAddress, token)
     await page.goto(`${stack.server.base}/launch/step4/`)
+    toastTitles = await recordToasts(page)
     await page.locator('#renounce-ownership').click()
     await page.getByRole('heading', { name: 'Final Warning' }).waitFor()
     await page.locator('#confirm-renounce').click()

@@ -91,9 +91,7 @@ export function LaunchStep2() {
         ) : version === 'v2' ? (
           <PreLaunchLiquidityCard token={token} launcher={launcher} />
         ) : (
-          <Subtitle id="v3-seeding-unavailable">
-            Seeding a 1% concentrated pool is not available in this build yet; choose V2 to seed the classic pair.
-          </Subtitle>
+          <ConcentratedSeeding token={token} setStep={launcher.setStep} />
         )}
       </Card>
       {addressDialog}
