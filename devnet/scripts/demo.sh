@@ -2,7 +2,7 @@
 # The whole exchange offline: starts the devnet (port DEVNET_PORT, default
 # 8545), builds the site against its settings and the server, then serves it
 # (PORT, default 3000). Ctrl+C stops the server and the chain (and the
-# analytics service, which runs beside the chain; DEVNET_ANALYTICS=0 leaves it out).
+# analytics service and the explorer stand-in, which run beside the chain).
 # The server is built in secure-server/build/demo: the devnet build must not
 # take the place of the production one that `make run` and the browser tests
 # use (build/release), and a folder of its own always reads the devnet's
@@ -15,6 +15,10 @@ export DEVNET_PORT="${DEVNET_PORT:-8545}"
 export DEVNET_ANALYTICS="${DEVNET_ANALYTICS:-1}"
 export DEVNET_ANALYTICS_PORT="${DEVNET_ANALYTICS_PORT:-8547}"
 export DEVNET_HISTORY_DAYS="${DEVNET_HISTORY_DAYS:-8}"
+# The launch wizard submits its token's source to the block-explorer stand-in
+# (HTTP on EXPLORER_PORT, default 8549; DEVNET_EXPLORER=0 leaves it out).
+export DEVNET_EXPLORER="${DEVNET_EXPLORER:-1}"
+export EXPLORER_PORT="${EXPLORER_PORT:-8549}"
 export VELKOR_BUILD_DIR="$root/secure-server/build/demo"
 cd "$root"
 exec bash devnet/scripts/with-devnet.sh bash -c '

@@ -19,6 +19,12 @@ fi
 echo "build-site: deployment $DEPLOYMENT"
 mkdir -p generated
 node scripts/scripture.js generated/kjv.json
+# The launch token's flattened source and its bytecode, made together by one
+# step (launch/contract/README.md); the launch wizard imports both.
+if [[ ! -d launch/contract/node_modules/solc ]]; then
+  (cd launch/contract && npm ci --no-audit --no-fund --loglevel=error)
+fi
+node launch/contract/scripts/build.mjs
 
 rm -rf out .next
 npx --no-install next build

@@ -1,5 +1,13 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { SUPPORTED_CHAIN_IDS } from '../../frame/chains/supported'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { LaunchStep2 } from '../../launch/step2/LaunchStep2'
 
 export default function LaunchStep2Page() {
-  return <PageHeading title="Launch: Step 2" />
+  return (
+    <Layout_Page>
+      <LaunchStep2 />
+    </Layout_Page>
+  )
 }
+
+LaunchStep2Page.chains = SUPPORTED_CHAIN_IDS
