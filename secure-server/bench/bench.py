@@ -3,6 +3,7 @@
 requests/s and p50/p99 latency side by side, alternating the servers within
 one run, plus resident memory and start-up time. Loopback only."""
 import argparse
+import http.client
 import os
 import shutil
 import signal
@@ -12,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 SECURITY = [
     ("X-Content-Type-Options", "nosniff"), ("X-Frame-Options", "DENY"),
@@ -79,6 +81,7 @@ class Ours:
         wait_listening(tls_port)
         time.sleep(0.3)
         self.idle_rss = tree_rss_kib(self.plain.pid)
+        self.idle_tls_rss = tree_rss_kib(self.tls.pid)
 
     def rss(self):
         return tree_rss_kib(self.plain.pid) + tree_rss_kib(self.tls.pid)
@@ -188,34 +191,68 @@ class Nginx(ReferenceServer):
 
 
 def h2o_conf(site, port, tls_port, cert, key, csp, tmp):
-    headers = "".join(f'        header.set: "{n}: {v or csp}"\n' for n, v in SECURITY)
+    """The same answers as ours on the measured rows: stored files with their
+    cache policy, the 404 page, and the root shell for extension-less paths
+    that name no file (an mruby handler under "/", so only the rows that fall
+    through to it pay for it; the assets and top-level files are plain file
+    handlers)."""
+    with open(os.path.join(tmp, "fallback.rb"), "w") as f:
+        f.write(f"""root = {site!r}
+shell = File.open(root + "/index.html", "rb") {{ |io| io.read }}
+lambda do |env|
+  path = env["PATH_INFO"]
+  last = path.split("/")[-1] || ""
+  if last.include?(".") || File.file?(root + path) || File.file?(root + path.chomp("/") + "/index.html")
+    [399, {{}}, []]
+  else
+    [200, {{"content-type" => "text/html; charset=utf-8", "cache-control" => "no-store",
+            "content-length" => shell.bytesize.to_s}}, [shell]]
+  end
+end
+""")
+
+    def host(listen_port, tls):
+        sec = [(n, v or csp) for n, v in SECURITY] + ([("Strict-Transport-Security", HSTS)] if tls else [])
+        # The fallback handler sets its own Cache-Control ("no-store", as for the shell).
+        headers = lambda cache, indent: "".join(f'{indent}header.set: "{n}: {v}"\n' for n, v in sec) + (
+            f'{indent}header.setifempty: "Cache-Control: {cache}"\n')
+        listen = f"""    listen:
+      host: 127.0.0.1
+      port: {listen_port}
+"""
+        if tls:
+            listen += f"""      ssl:
+        certificate-file: {cert}
+        key-file: {key}
+        ocsp-update-interval: 0
+"""
+        paths = ""
+        for name in sorted(os.listdir(site)):
+            full = os.path.join(site, name)
+            if os.path.isfile(full):
+                cache = "no-store" if name.endswith(".html") else "public, max-age=3600"
+                paths += f"      /{name}:\n        file.file: {full}\n" + headers(cache, "        ")
+        paths += f"      /_next/static:\n        file.dir: {site}/_next/static\n" + headers(
+            "public, max-age=31536000, immutable", "        ")
+        paths += f"""      /:
+        mruby.handler-file: {tmp}/fallback.rb
+        file.dir: {site}
+{headers("public, max-age=3600", "        ")}"""
+        return f"""  "127.0.0.1:{listen_port}":
+{listen}    error-doc:
+      status: 404
+      url: /404.html
+    paths:
+{paths}"""
+
     return f"""num-threads: 2
 user: nobody
-listen:
-  host: 127.0.0.1
-  port: {port}
-listen:
-  host: 127.0.0.1
-  port: {tls_port}
-  ssl:
-    certificate-file: {cert}
-    key-file: {key}
-    ocsp-update-interval: 0
 file.etag: OFF
 hosts:
-  default:
-    paths:
-      /:
-        file.dir: {site}
-{headers}        error-doc:
-          status: 404
-          url: /404.html
-"""
+{host(port, False)}{host(tls_port, True)}"""
 
 
 class H2o(ReferenceServer):
-    """Stored files and the 404 page; no fallback to the root shell, so the
-    fallback row has no h2o figure (h2o answers it with 404)."""
     name = "h2o"
 
     def write_config(self, port, tls_port):
@@ -267,6 +304,23 @@ def run_h2load(url, seconds):
     return rps, pick(0.50), pick(0.99)
 
 
+def serve_every_file(site, port, tls_port, tmp):
+    """Fetches every stored file once over HTTP/1.1 and once over HTTP/2, so
+    the memory figure after load covers the whole tree."""
+    paths = sorted("/" + os.path.relpath(os.path.join(root, name), site)
+                   for root, _, files in os.walk(site) for name in files)
+    conn = http.client.HTTPConnection("127.0.0.1", port, timeout=30)
+    for path in paths:
+        conn.request("GET", urllib.parse.quote(path))
+        conn.getresponse().read()
+    conn.close()
+    uris = os.path.join(tmp, "every-file.txt")
+    with open(uris, "w") as f:
+        f.write("".join(f"https://127.0.0.1:{tls_port}{urllib.parse.quote(p)}\n" for p in paths))
+    subprocess.run(["h2load", "-c1", "-m10", "-n", str(len(paths)), "-i", uris], capture_output=True, check=True)
+    return len(paths)
+
+
 def pick_script(site):
     best = None
     for root, _, files in os.walk(os.path.join(site, "_next", "static")):
@@ -298,14 +352,14 @@ def main():
     script, script_size = pick_script(args.site)
     shell_size = os.path.getsize(os.path.join(args.site, "index.html"))
     rows = [
-        ("h1", f"shell /index.html ({shell_size // 1024} KB)", "/index.html", True),
-        ("h1", f"script ({script_size // 1024} KB)", script, True),
-        ("h1", "fallback /info/pulse/pairs", "/info/pulse/pairs", False),
-        ("h1", "404 /images/missing.png", "/images/missing.png", True),
-        ("h2", f"shell /index.html ({shell_size // 1024} KB)", "/index.html", True),
-        ("h2", f"script ({script_size // 1024} KB)", script, True),
-        ("h2", "fallback /info/pulse/pairs", "/info/pulse/pairs", False),
-        ("h2", "404 /images/missing.png", "/images/missing.png", True),
+        ("h1", f"shell /index.html ({shell_size // 1024} KB)", "/index.html"),
+        ("h1", f"script ({script_size // 1024} KB)", script),
+        ("h1", "fallback /info/pulse/pairs", "/info/pulse/pairs"),
+        ("h1", "404 /images/missing.png", "/images/missing.png"),
+        ("h2", f"shell /index.html ({shell_size // 1024} KB)", "/index.html"),
+        ("h2", f"script ({script_size // 1024} KB)", script),
+        ("h2", "fallback /info/pulse/pairs", "/info/pulse/pairs"),
+        ("h2", "404 /images/missing.png", "/images/missing.png"),
     ]
     servers = [Ours(args.binary, cert, key), Nginx(args.site, cert, key, args.csp)]
     if shutil.which("h2o"):
@@ -321,10 +375,8 @@ def main():
         memory[srv.name] = [srv.idle_rss, None]
     try:
         for rnd in range(args.rounds):
-            for proto, label, path, static in rows:
+            for proto, label, path in rows:
                 for srv in servers:
-                    if srv.name == "h2o" and not static:
-                        continue
                     port, tls_port = srv.ports
                     if proto == "h1":
                         r = run_wrk(f"http://127.0.0.1:{port}{path}", args.seconds)
@@ -334,6 +386,7 @@ def main():
                     print(f"round {rnd + 1} {proto} {label:32} {srv.name:7} {r[0]:10.0f} req/s "
                           f"p50 {r[1]:7.2f} ms p99 {r[2]:7.2f} ms", file=sys.stderr, flush=True)
         for srv in servers:
+            served = serve_every_file(args.site, *srv.ports, tmp)
             memory[srv.name][1] = srv.rss()
     finally:
         for srv in servers:
@@ -349,7 +402,7 @@ def main():
             + " | " + " | ".join(f"{'velkor/' + n:>12}" for n in peers) + " |")
     print(head)
     print("|" + "-" * (len(head) - 2) + "|")
-    for proto, label, _, _ in rows:
+    for proto, label, _ in rows:
         cells, rps = [], {}
         for n in names:
             runs = results.get((proto, label, n))
@@ -365,9 +418,10 @@ def main():
     print()
     for n in names:
         idle, loaded = memory[n]
-        note = " (two processes: HTTP and HTTPS; idle is the HTTP one)" if n == "velkor" else " (master + workers)"
-        print(f"{n:7} RSS idle {idle / 1024:6.1f} MiB, after load {loaded / 1024:6.1f} MiB{note}; "
-              f"start to first accepted connection {startup[n]:6.1f} ms")
+        note = (f" (two processes, HTTP and HTTPS, summed after load; idle is the HTTP one, the HTTPS one "
+                f"{servers[0].idle_tls_rss / 1024:.1f} MiB)" if n == "velkor" else " (master + workers)")
+        print(f"{n:7} RSS idle {idle / 1024:6.1f} MiB, after the rows and every file ({served}) over h1 and h2 "
+              f"{loaded / 1024:6.1f} MiB{note}; start to first accepted connection {startup[n]:6.1f} ms")
 
 
 if __name__ == "__main__":

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace velkor {
 
 uint64_t ConnectionRegistry::add(std::weak_ptr<Connection> connection) {
@@ -13,9 +17,17 @@ uint64_t ConnectionRegistry::add(std::weak_ptr<Connection> connection) {
 }
 
 void ConnectionRegistry::remove(uint64_t id) {
-  std::lock_guard lock(mutex_);
-  live_.erase(id);
-  if (live_.empty()) emptied_.notify_all();
+  {
+    std::lock_guard lock(mutex_);
+    live_.erase(id);
+    if (!live_.empty()) return;
+    emptied_.notify_all();
+  }
+  // The last connection is gone: give the pages its buffers held back to the
+  // system, or a burst of connections would leave the process large for good.
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 void ConnectionRegistry::shutdownAll() {

@@ -70,6 +70,7 @@ bool Http2Protocol::receive(const uint8_t* data, size_t size) {
 
 bool Http2Protocol::produce(Http2Output& out, size_t limit) {
   out_ = &out;
+  limit_ = limit;
   bool ok = true;
   while (out.size() < limit) {
     const uint8_t* data = nullptr;
@@ -180,7 +181,9 @@ int Http2Protocol::sendBody(nghttp2_session*, nghttp2_frame* frame, const uint8_
     std::string zeros(frame->data.padlen - 1, '\0');
     out.appendCopy(zeros.data(), zeros.size());
   }
-  return 0;
+  // A full batch ends this round: nghttp2 would otherwise queue every DATA
+  // frame the windows allow (whole answers of many streams) in one go.
+  return out.size() >= s.limit_ ? NGHTTP2_ERR_PAUSE : 0;
 }
 
 int Http2Protocol::answer(int32_t streamId, StreamState& st) {

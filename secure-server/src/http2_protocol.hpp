@@ -77,6 +77,7 @@ class Http2Protocol {
   nghttp2_session* session_ = nullptr;
   std::unordered_map<int32_t, StreamState> streams_;
   Http2Output* out_ = nullptr;  // the batch being filled during produce()
+  size_t limit_ = 0;            // ... and the size at which it is full
   bool headInProgress_ = false;
 };
 

@@ -9,6 +9,7 @@
 
 #include "connection_failure.hpp"
 #include "http2_protocol.hpp"
+#include "tls_output.hpp"
 
 namespace velkor {
 namespace {
@@ -18,6 +19,8 @@ namespace beast = boost::beast;
 
 // Output is handed to TLS in batches of about this size.
 constexpr size_t kWriteBatch = 64 * 1024;
+// Image pieces from this size on are read from the file (see encrypt()).
+constexpr size_t kReadFromFile = 8 * 1024;
 
 class Http2Session : public Connection, public std::enable_shared_from_this<Http2Session> {
  public:
@@ -29,7 +32,9 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
         headTimer_(stream_.get_executor()) {}
 
   void start() {
-    if (!membership_.join(context_.registry, weak_from_this()) || !protocol_.valid()) return close();
+    if (!membership_.join(context_.registry, weak_from_this()) || !protocol_.valid() ||
+        !tls_.attach(stream_.native_handle()))
+      return close();
     beast::get_lowest_layer(stream_).expires_never();
     updateTimers();
     flush();
@@ -57,25 +62,31 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
     });
   }
 
-  // Sends what nghttp2 has queued, one batch at a time; closes once neither
-  // side wants anything more (after GOAWAY, or a fatal protocol error).
+  // Sends what nghttp2 has queued, one batch at a time, encrypted into
+  // records of up to 16 KiB that leave together in one send (along with
+  // anything TLS itself queued while reading); closes once neither side
+  // wants anything more (after GOAWAY, or a fatal protocol error).
   void flush() {
     if (writing_ || closed_ || closing_) return;
     output_.clear();
     if (!protocol_.produce(output_, kWriteBatch)) return close();
     updateTimers();
-    if (output_.empty()) {
+    bool encrypted = true;
+    output_.forEach([&](std::string_view piece) { encrypted = encrypted && encrypt(piece); });
+    if (!encrypted || !tls_.endWrite()) return close();
+    if (!tls_.hasQueued()) {
       if (protocol_.finished() || (shuttingDown_ && protocol_.idle())) orderlyClose();
       return;
     }
-    buffers_.clear();
-    output_.forEach([this](std::string_view piece) { buffers_.push_back(asio::buffer(piece.data(), piece.size())); });
     writing_ = true;
-    asio::async_write(stream_, buffers_, [self = shared_from_this()](beast::error_code ec, size_t) {
-      self->writing_ = false;
-      if (ec) return self->fail(ec, "write");
-      self->flush();
-    });
+    std::string_view bytes = tls_.beginSend();
+    asio::async_write(beast::get_lowest_layer(stream_), asio::buffer(bytes.data(), bytes.size()),
+                      [self = shared_from_this()](beast::error_code ec, size_t) {
+                        self->writing_ = false;
+                        self->tls_.sent();
+                        if (ec) return self->fail(ec, "write");
+                        self->flush();
+                      });
   }
 
   // RFC 9113 leaves idle handling to the server: a connection without open
@@ -86,6 +97,20 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
     bool head = protocol_.headInProgress();
     setTimer(idleTimer_, &Http2Session::idleArmed_, protocol_.idle() && !head, context_.timeouts.idle);
     setTimer(headTimer_, &Http2Session::headArmed_, head, context_.timeouts.readHeader);
+  }
+
+  // Large body pieces are read from the executable file, not
+  // through the image's mapping: serving the whole tree then leaves this
+  // process's resident memory where it was (small answers stay copies).
+  bool encrypt(std::string_view piece) {
+#if defined(__linux__)
+    std::string_view image = context_.image;
+    if (context_.imageFile && piece.size() >= kReadFromFile && piece.data() >= image.data() &&
+        piece.data() + piece.size() <= image.data() + image.size())
+      return tls_.writeFromFile(context_.imageFile->fd, context_.imageFile->offsetOf(piece.data(), image),
+                                piece.size());
+#endif
+    return tls_.write(piece);
   }
 
   // Arms the timer when its condition starts to hold and cancels it when the
@@ -119,8 +144,13 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
     closing_ = true;
     idleTimer_.cancel();
     headTimer_.cancel();
-    sendCloseNotify(stream_, context_.timeouts.readHeader,
-                    [self = shared_from_this()](beast::error_code) { self->close(); });
+    // Bounded for a peer that does not read; the peer's own close_notify is not awaited.
+    tls_.closeNotify();
+    auto& lowest = beast::get_lowest_layer(stream_);
+    lowest.expires_after(context_.timeouts.readHeader);
+    std::string_view bytes = tls_.beginSend();
+    asio::async_write(lowest, asio::buffer(bytes.data(), bytes.size()),
+                      [self = shared_from_this()](beast::error_code, size_t) { self->close(); });
   }
 
   void close() {
@@ -134,6 +164,7 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
     lowest.close();
   }
 
+  TlsOutput tls_;  // before stream_: the SSL inside it writes here until it is freed
   TlsStream stream_;
   const SessionContext& context_;
   RegistryMembership membership_;
@@ -142,7 +173,6 @@ class Http2Session : public Connection, public std::enable_shared_from_this<Http
   asio::steady_timer headTimer_;
   std::array<uint8_t, 16 * 1024> readBuffer_;
   Http2Output output_;
-  std::vector<asio::const_buffer> buffers_;
   bool idleArmed_ = false;
   bool headArmed_ = false;
   bool writing_ = false;

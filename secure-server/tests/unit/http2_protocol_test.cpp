@@ -288,5 +288,30 @@ TEST(Http2Protocol, LargeBodiesReferenceTheImage) {
   EXPECT_GE(referenced, 3u * (16 * 1024 - 9));  // the first window's DATA frames point into the image
 }
 
+TEST(Http2Protocol, ABatchEndsNearItsLimitAndTheRestFollows) {
+  Http2Protocol server(fixtureSite());
+  Client client;
+  // Windows wide enough for every answer at once: only the batch limit stops the output.
+  nghttp2_settings_entry window{NGHTTP2_SETTINGS_INITIAL_WINDOW_SIZE, 1 << 30};
+  nghttp2_submit_settings(client.session, NGHTTP2_FLAG_NONE, &window, 1);
+  nghttp2_submit_window_update(client.session, NGHTTP2_FLAG_NONE, 0, (1 << 30) - 65535);
+  const char* name = "/_next/static/chunks/pages/_app-9c8d7e6f5a4b3c2d.js";
+  std::vector<int32_t> streams;
+  for (int i = 0; i < 4; ++i) streams.push_back(client.get("GET", name));
+  std::string up = client.pending();
+  ASSERT_TRUE(server.receive((const uint8_t*)up.data(), up.size()));
+  constexpr size_t kLimit = 20 * 1024;
+  std::string down;
+  for (int round = 0; round < 100; ++round) {
+    Http2Output batch;
+    ASSERT_TRUE(server.produce(batch, kLimit));
+    if (batch.empty()) break;
+    EXPECT_LT(batch.size(), kLimit + 16 * 1024 + 9);  // at most one DATA frame past the limit
+    batch.forEach([&](std::string_view piece) { down.append(piece); });
+  }
+  ASSERT_EQ(nghttp2_session_mem_recv(client.session, (const uint8_t*)down.data(), down.size()), (ssize_t)down.size());
+  for (int32_t id : streams) EXPECT_EQ(client.responses[id].body, stored(name + 1)) << id;
+}
+
 }  // namespace
 }  // namespace velkor
