@@ -22,7 +22,16 @@ const viewZones = VIEWS.flatMap((view) => [
 
 export default tseslint.config(
   {
-    ignores: ['node_modules/**', '.next/**', 'out/**', 'generated/**', 'launch/contract/generated/**', 'public/**', 'next-env.d.ts', 'frame/lists/tokenListValidator.generated.*'],
+    ignores: [
+      'node_modules/**',
+      '.next/**',
+      'out/**',
+      'generated/**',
+      'launch/contract/generated/**',
+      'public/**',
+      'next-env.d.ts',
+      'frame/lists/tokenListValidator.generated.*',
+    ],
   },
   {
     files: ['**/*.{ts,tsx,js,mjs,cjs}'],

@@ -30,8 +30,6 @@ export const useProtocolTransactionData = () => useInfo(infoQueryOptions.protoco
 export const useTopTokensData = () => useInfo(infoQueryOptions.topTokens(source()))
 export const useTopPoolsData = () => useInfo(infoQueryOptions.topPools(source()))
 
-export const useTokensData = (addresses: readonly string[] | undefined) =>
-  useInfo(infoQueryOptions.tokens(source(), addresses ?? []), Boolean(addresses && addresses.length > 0))
 export const useTokenData = (address: string | undefined) => useInfo(infoQueryOptions.token(source(), address ?? ''), Boolean(address))
 export const usePoolsForToken = (address: string | undefined) => useInfo(infoQueryOptions.poolsForToken(source(), address ?? ''), Boolean(address))
 export const useTokenChartData = (address: string | undefined) => useInfo(infoQueryOptions.tokenChartData(source(), address ?? ''), Boolean(address))

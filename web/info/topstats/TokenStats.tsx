@@ -46,6 +46,3 @@ export function TokenStats({ token, quote, showFdv }: { token: string | undefine
     </div>
   )
 }
-
-/** The statistics block under its composed name. */
-export const components_TokenStats = TokenStats

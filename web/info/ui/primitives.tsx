@@ -14,13 +14,6 @@ export const SectionHeading = styled.h2`
   margin: 24px 0 16px;
 `
 
-export const Subtle = styled.span`
-  color: var(--colors-textSubtle);
-  font-size: 12px;
-  text-transform: uppercase;
-  font-weight: 600;
-`
-
 export const Row = styled.div<{ $gap?: number; $wrap?: boolean }>`
   display: flex;
   align-items: center;
