@@ -51,7 +51,9 @@ export function V1Holdings({ account }: { account?: `0x${string}` }) {
   const { pairs, loading } = useV1Holdings(account)
   return (
     <Listing account={account} loading={loading} empty={!pairs || pairs.length === 0}>
-      {pairs?.map(([t0, t1]) => <HeldPairCard key={`${t0}-${t1}`} kind="v1" token0={t0} token1={t1} />)}
+      {pairs?.map(([t0, t1]) => (
+        <HeldPairCard key={`${t0}-${t1}`} kind="v1" token0={t0} token1={t1} />
+      ))}
     </Listing>
   )
 }
@@ -92,8 +94,8 @@ export function V1Liquidity({ title, info }: { title: string; info: boolean }) {
       <PageTitle title={title} back="/pool" />
       {info && (
         <p>
-          <strong>V1 Pools (1% Fee):</strong> These pools charge a 1% swap fee, with 0.7% distributed to liquidity providers per trade. This is different from V2
-          pools which use a standard 0.3% fee (0.17% to LPs).
+          <strong>V1 Pools (1% Fee):</strong> These pools charge a 1% swap fee, with 0.7% distributed to liquidity providers per trade. This is different from
+          V2 pools which use a standard 0.3% fee (0.17% to LPs).
         </p>
       )}
       <V1Holdings account={account} />

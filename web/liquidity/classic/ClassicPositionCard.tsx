@@ -93,4 +93,3 @@ export function WalletLpCard({ kind, tokenA, tokenB, wrappedNames = false }: { k
     </div>
   )
 }
-

@@ -5,7 +5,6 @@ import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'
 import { getViemClients } from '../../frame/chains/clients'
 import { V1_ROUTER_ADDRESS, V2_ROUTER_ADDRESS } from '../../frame/chains/contracts'
-import { getBlockExploreLink } from '../../frame/chains/explorer'
 import { useTransactionDeadline, useUserSlippage } from '../../frame/settings/useSettings'
 import { CurrencyLogo } from '../../frame/tokens/CurrencyLogo'
 import { ApprovalState } from '../../frame/transactions/approvalState'
@@ -16,7 +15,9 @@ import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { getLPSymbol, transactionErrorToUserReadableMessage } from '../../shared/liquidity'
 import { classicRemoveAmounts, classicRemoveCallParameters, classicSlippageBps, type ClassicKind } from '../core/classicLiquidity'
 import { sendCalldata } from '../tx/sendCalldata'
+import { PercentPicker } from '../ui/PercentPicker'
 import { Button, Card, PageTitle, Row } from '../ui/LiquidityCard'
+import { SubmittedContent } from '../ui/SubmittedContent'
 import { WalletLpCard } from './ClassicPositionCard'
 import { useClassicHolding } from './classicHooks'
 import { classicRemoveError, percentText } from './classicRemoveText'
@@ -104,14 +105,7 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
     <Card data-testid={`classic-remove-${kind}`}>
       <PageTitle title={title} back="/pool/v2" />
       <div data-testid="classic-percent" style={{ fontSize: 40 }}>{`${percentText(percent)}%`}</div>
-      <input type="range" min={0} max={100} value={percent} aria-label="Percent to remove" onChange={(e) => setPercent(Math.ceil(Number(e.target.value) || 0))} />
-      <Row>
-        {[25, 50, 75, 100].map((p) => (
-          <button key={p} type="button" onClick={() => setPercent(p)}>
-            {p === 100 ? 'Max' : `${p}%`}
-          </button>
-        ))}
-      </Row>
+      <PercentPicker percent={percent} onChange={setPercent} />
       <div>Receive</div>
       <ReceiveRow amount={amounts?.amountA} index={0} />
       <ReceiveRow amount={amounts?.amountB} index={1} />
@@ -125,7 +119,12 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
           >
             {approvalState === ApprovalState.PENDING ? 'Enabling...' : approved ? 'Enabled' : 'Enable'}
           </Button>
-          <Button type="button" data-testid="classic-remove-button" disabled={Boolean(error) || !approved || !router || !deadline} onClick={() => setConfirming(true)}>
+          <Button
+            type="button"
+            data-testid="classic-remove-button"
+            disabled={Boolean(error) || !approved || !router || !deadline}
+            onClick={() => setConfirming(true)}
+          >
             {error ?? 'Remove'}
           </Button>
         </Row>
@@ -135,12 +134,7 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
         <div role="dialog" aria-label="You will receive">
           <h3>You will receive</h3>
           {hash ? (
-            <>
-              <p>Transaction Submitted</p>
-              <a href={getBlockExploreLink(hash, 'transaction', chainId)} target="_blank" rel="noreferrer">
-                View on Explorer
-              </a>
-            </>
+            <SubmittedContent hash={hash} chainId={chainId} />
           ) : failure ? (
             <p data-testid="remove-failure">{failure}</p>
           ) : attempting ? (

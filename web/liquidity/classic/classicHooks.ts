@@ -12,7 +12,14 @@ import { keepPreviousBlock } from '../tx/keepPreviousBlock'
 
 type Address = `0x${string}`
 
-export function classicHoldingQuery(chainId: number, kind: ClassicKind, a: Currency | undefined, b: Currency | undefined, account: Address | undefined, block: number) {
+export function classicHoldingQuery(
+  chainId: number,
+  kind: ClassicKind,
+  a: Currency | undefined,
+  b: Currency | undefined,
+  account: Address | undefined,
+  block: number,
+) {
   const valid = Boolean(a && b && !a.wrapped.equals(b.wrapped))
   const queryKey = ['liquidity', 'classic', chainId, kind, a?.wrapped.address, b?.wrapped.address, account, block]
   return {

@@ -13,7 +13,13 @@ export interface ClassicHolding {
 }
 
 /** The pair's reserves, LP supply and the account's LP balance; null when the pair has no reserves (no pair). */
-export async function readClassicHolding(client: PublicClient, kind: ClassicKind, tokenA: Token, tokenB: Token, account: Address | undefined): Promise<ClassicHolding | null> {
+export async function readClassicHolding(
+  client: PublicClient,
+  kind: ClassicKind,
+  tokenA: Token,
+  tokenB: Token,
+  account: Address | undefined,
+): Promise<ClassicHolding | null> {
   const address = kind === 'v1' ? getV1PairAddress(tokenA, tokenB) : getV2PairAddress(tokenA, tokenB)
   const [reserves, supply, balance] = await client.multicall({
     allowFailure: true,

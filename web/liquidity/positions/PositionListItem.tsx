@@ -5,15 +5,7 @@ import { CurrencyLogo } from '../../frame/tokens/CurrencyLogo'
 import { LoadingDots, Row, Tag } from '../ui/LiquidityCard'
 import { RangeTag } from '../ui/RangeTag'
 import { usePositionPool, usePositionTokens } from './positionHooks'
-import {
-  feeTierText,
-  formatTickPrice,
-  invertOrdering,
-  positionPairText,
-  priceOrderingForUI,
-  ticksAtLimit,
-  unwrappedCurrency,
-} from './positionDisplay'
+import { feeTierText, formatTickPrice, invertOrdering, positionPairText, priceOrderingForUI, ticksAtLimit, unwrappedCurrency } from './positionDisplay'
 import type { PositionRecord } from './positionReads'
 
 export function PositionListItem({ record }: { record: PositionRecord }) {

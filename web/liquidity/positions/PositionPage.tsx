@@ -1,7 +1,7 @@
 import { useRouter } from 'next/router'
-import { useMemo, useState } from 'react'
+import { useState } from 'react'
 import { useWalletClient } from 'wagmi'
-import { CurrencyAmount, Native, Position, type Currency, type FeeAmount, type Token } from '../../exchange'
+import { CurrencyAmount, Native, type Currency, type FeeAmount, type Token } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'
 import { getViemClients } from '../../frame/chains/clients'
@@ -12,18 +12,10 @@ import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { currencyId, formatCurrencyAmount, formatPrice, PoolState } from '../../shared/liquidity'
 import { collectCallParameters } from '../core/positionManagerCalls'
 import { sendCalldata } from '../tx/sendCalldata'
-import { Button, Card, LinkButton, LoadingDots, PageTitle, Row } from '../ui/LiquidityCard'
+import { Button, Card, LinkButton, LoadingDots, NotFoundCard, PageTitle, Row } from '../ui/LiquidityCard'
 import { RangeTag } from '../ui/RangeTag'
-import { usePositionPool, usePositionTokens, useV3PositionFees, useV3PositionFromTokenId } from './positionHooks'
-import {
-  canManagePosition,
-  formatTickPrice,
-  invertOrdering,
-  parseTokenId,
-  priceOrderingForUI,
-  ticksAtLimit,
-  unwrappedCurrency,
-} from './positionDisplay'
+import { usePositionView, useV3PositionFees } from './positionHooks'
+import { canManagePosition, formatTickPrice, invertOrdering, parseTokenId, priceOrderingForUI, ticksAtLimit, unwrappedCurrency } from './positionDisplay'
 
 type Address = `0x${string}`
 
@@ -52,9 +44,7 @@ export function PositionPage() {
   const { account } = useActiveWalletState()
   const { chainId } = useActiveChainId()
   const { data: walletClient } = useWalletClient()
-  const { position: record, owner, loading, farm, positionManager } = useV3PositionFromTokenId(tokenId, account)
-  const { token0, token1 } = usePositionTokens(record)
-  const [poolState, pool] = usePositionPool(token0, token1, record?.fee as FeeAmount | undefined)
+  const { record, owner, farm, positionManager, token0, token1, poolState, pool, position, notFound } = usePositionView(tokenId, account)
   const fees = useV3PositionFees(tokenId)
   const [inverted, setInverted] = useState(false)
   const [keepWrapped, setKeepWrapped] = useState(false)
@@ -64,29 +54,9 @@ export function PositionPage() {
   const pending = useIsTransactionPending(collectHash)
   const addTransaction = useTransactionAdder()
 
-  const position = useMemo(() => {
-    if (!pool || !record) return undefined
-    try {
-      return new Position({ pool, liquidity: record.liquidity, tickLower: record.tickLower, tickUpper: record.tickUpper })
-    } catch {
-      return undefined
-    }
-  }, [pool, record])
-
-  if (tokenId === undefined || (!loading && record === null)) {
-    return (
-      <Card>
-        <PageTitle title="Position" back="/pool" />
-        <p>Position not found.</p>
-      </Card>
-    )
-  }
+  if (notFound || tokenId === undefined) return <NotFoundCard title="Position" text="Position not found." />
   if (!record || !token0 || !token1 || !position || poolState === PoolState.LOADING) {
-    return (
-      <Card>
-        {poolState === PoolState.NOT_EXISTS || poolState === PoolState.INVALID ? <p>Pool not found.</p> : <LoadingDots />}
-      </Card>
-    )
+    return <Card>{poolState === PoolState.NOT_EXISTS || poolState === PoolState.INVALID ? <p>Pool not found.</p> : <LoadingDots />}</Card>
   }
 
   const natural = priceOrderingForUI(position)
@@ -166,7 +136,8 @@ export function PositionPage() {
       {fees ? feeRows.map((amount, i) => <AmountRow key={i} amount={amount} testId={`fee-amount-${i}`} />) : <div data-testid="fees-unknown">-</div>}
       {nftOwnerOrOperator && feesAboveZero && hasNative && !collectHash && (
         <label>
-          <input type="checkbox" checked={keepWrapped} onChange={(e) => setKeepWrapped(e.target.checked)} /> {`Collect as ${Native.onChain(chainId).wrapped.symbol}`}
+          <input type="checkbox" checked={keepWrapped} onChange={(e) => setKeepWrapped(e.target.checked)} />{' '}
+          {`Collect as ${Native.onChain(chainId).wrapped.symbol}`}
         </label>
       )}
       <Button type="button" data-testid="collect-button" disabled={collectDisabled} onClick={() => setConfirming(true)}>

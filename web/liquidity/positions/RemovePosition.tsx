@@ -1,11 +1,10 @@
 import { useRouter } from 'next/router'
-import { useMemo, useState } from 'react'
+import { useState } from 'react'
 import { useWalletClient } from 'wagmi'
-import { CurrencyAmount, Native, Percent, Position, type Currency, type FeeAmount } from '../../exchange'
+import { CurrencyAmount, Native, Percent, type Currency } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'
 import { getViemClients } from '../../frame/chains/clients'
-import { getBlockExploreLink } from '../../frame/chains/explorer'
 import { useTransactionDeadline, useUserSlippage } from '../../frame/settings/useSettings'
 import { CurrencyLogo } from '../../frame/tokens/CurrencyLogo'
 import { isUserRejected } from '../../frame/transactions/errors'
@@ -14,10 +13,12 @@ import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { formatCurrencyAmount, formatRawAmount } from '../../shared/liquidity'
 import { partialPosition, removeCallParameters } from '../core/positionManagerCalls'
 import { sendCalldata } from '../tx/sendCalldata'
-import { Button, Card, LoadingDots, PageTitle, Row } from '../ui/LiquidityCard'
+import { PercentPicker } from '../ui/PercentPicker'
+import { Button, Card, LoadingDots, NotFoundCard, PageTitle, Row } from '../ui/LiquidityCard'
 import { RangeTag } from '../ui/RangeTag'
 import { farmRemoveCallParameters } from './farmCalls'
-import { usePositionPool, usePositionTokens, useV3PositionFees, useV3PositionFromTokenId } from './positionHooks'
+import { usePositionView, useV3PositionFees } from './positionHooks'
+import { SubmittedContent } from '../ui/SubmittedContent'
 import { canManagePosition, parseTokenId, unwrappedCurrency } from './positionDisplay'
 import { removeButtonText } from './removeText'
 
@@ -42,9 +43,7 @@ export function RemovePosition() {
   const { account } = useActiveWalletState()
   const { chainId } = useActiveChainId()
   const { data: walletClient } = useWalletClient()
-  const { position: record, owner, loading, farm, positionManager } = useV3PositionFromTokenId(tokenId, account)
-  const { token0, token1 } = usePositionTokens(record)
-  const [, pool] = usePositionPool(token0, token1, record?.fee as FeeAmount | undefined)
+  const { record, owner, farm, positionManager, token0, token1, pool, position, notFound } = usePositionView(tokenId, account)
   const fees = useV3PositionFees(tokenId)
   const [slippageBps] = useUserSlippage()
   const deadline = useTransactionDeadline()
@@ -55,23 +54,7 @@ export function RemovePosition() {
   const [attempting, setAttempting] = useState(false)
   const [hash, setHash] = useState<Address>()
 
-  const position = useMemo(() => {
-    if (!pool || !record) return undefined
-    try {
-      return new Position({ pool, liquidity: record.liquidity, tickLower: record.tickLower, tickUpper: record.tickUpper })
-    } catch {
-      return undefined
-    }
-  }, [pool, record])
-
-  if (tokenId === undefined || (!loading && record === null)) {
-    return (
-      <Card>
-        <PageTitle title="Remove Liquidity" back="/pool" />
-        <p>Position not found.</p>
-      </Card>
-    )
-  }
+  if (notFound || tokenId === undefined) return <NotFoundCard title="Remove Liquidity" text="Position not found." />
   if (!record || !token0 || !token1 || !position) {
     return (
       <Card>
@@ -145,21 +128,7 @@ export function RemovePosition() {
       </Row>
       <div>Amount of Liquidity to Remove</div>
       <div data-testid="remove-percent" style={{ fontSize: 40 }}>{`${percent}%`}</div>
-      <input
-        type="range"
-        min={0}
-        max={100}
-        value={percent}
-        aria-label="Percent to remove"
-        onChange={(e) => setPercent(Math.min(100, Math.max(0, Math.ceil(Number(e.target.value) || 0))))}
-      />
-      <Row>
-        {[25, 50, 75, 100].map((p) => (
-          <button key={p} type="button" onClick={() => setPercent(p)}>
-            {p === 100 ? 'Max' : `${p}%`}
-          </button>
-        ))}
-      </Row>
+      <PercentPicker percent={percent} onChange={setPercent} />
       <div>You will receive</div>
       <Amount amount={value0} testId="receive-0" label="Pooled" />
       <Amount amount={value1} testId="receive-1" label="Pooled" />
@@ -167,7 +136,8 @@ export function RemovePosition() {
       {fee1 && <Amount amount={fee1} testId="fee-1" label="Fee Earned" />}
       {hasNative && (
         <label>
-          <input type="checkbox" checked={keepWrapped} onChange={(e) => setKeepWrapped(e.target.checked)} /> {`Collect as ${Native.onChain(chainId).wrapped.symbol}`}
+          <input type="checkbox" checked={keepWrapped} onChange={(e) => setKeepWrapped(e.target.checked)} />{' '}
+          {`Collect as ${Native.onChain(chainId).wrapped.symbol}`}
         </label>
       )}
       <Button type="button" data-testid="remove-button" disabled={attempting || closed || Boolean(error)} onClick={() => setConfirming(true)}>
@@ -177,12 +147,7 @@ export function RemovePosition() {
         <div role="dialog" aria-label="Remove Liquidity">
           <h3>Remove Liquidity</h3>
           {hash ? (
-            <>
-              <p>Transaction Submitted</p>
-              <a href={getBlockExploreLink(hash, 'transaction', chainId)} target="_blank" rel="noreferrer">
-                View on Explorer
-              </a>
-            </>
+            <SubmittedContent hash={hash} chainId={chainId} />
           ) : attempting ? (
             <p>{`Removing ${value0.toSignificant(6)} ${currency0.symbol} and ${value1.toSignificant(6)} ${currency1.symbol}`}</p>
           ) : (

@@ -50,12 +50,7 @@ export function invertOrdering({ priceLower, priceUpper, quote, base }: PriceOrd
 
 const INFINITY_ABOVE = 10n ** 15n
 
-export function formatTickPrice(
-  price: Price<Token, Token> | undefined,
-  atLimit: TicksAtLimit,
-  bound: keyof TicksAtLimit,
-  placeholder?: string,
-): string {
+export function formatTickPrice(price: Price<Token, Token> | undefined, atLimit: TicksAtLimit, bound: keyof TicksAtLimit, placeholder?: string): string {
   if (atLimit[bound]) return bound === 'LOWER' ? '0' : '∞'
   if (!price && placeholder !== undefined) return placeholder
   if (price && price.adjustedForDecimals.greaterThan(INFINITY_ABOVE)) return '∞'
@@ -97,12 +92,7 @@ export function parseTokenId(text: unknown): bigint | undefined {
 }
 
 /** The viewer may manage a position it owns, operates, or has staked in the farm. */
-export function canManagePosition(
-  account: string | undefined,
-  owner: string | null | undefined,
-  operator: string | undefined,
-  isStaked: boolean,
-): boolean {
+export function canManagePosition(account: string | undefined, owner: string | null | undefined, operator: string | undefined, isStaked: boolean): boolean {
   if (!account) return false
   const same = (a?: string | null) => Boolean(a) && a!.toLowerCase() === account.toLowerCase()
   return same(owner) || same(operator) || isStaked

@@ -1,6 +1,6 @@
 import { useQuery } from '@tanstack/react-query'
 import { useMemo } from 'react'
-import { Pool, type FeeAmount, type Token } from '../../exchange'
+import { Pool, Position, type FeeAmount, type Token } from '../../exchange'
 import { useCurrentBlock } from '../../frame/blocks/useBlock'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'
@@ -73,4 +73,21 @@ export function usePositionPool(token0: Token | undefined, token1: Token | undef
       return [PoolState.NOT_EXISTS, undefined]
     }
   }, [token0, token1, fee, data, isLoading, isError])
+}
+
+/** Everything a position page builds on: the record, its tokens, its pool and the position itself. */
+export function usePositionView(tokenId: bigint | undefined, account: Address | undefined) {
+  const view = useV3PositionFromTokenId(tokenId, account)
+  const { position: record } = view
+  const { token0, token1 } = usePositionTokens(record)
+  const [poolState, pool] = usePositionPool(token0, token1, record?.fee as FeeAmount | undefined)
+  const position = useMemo(() => {
+    if (!pool || !record) return undefined
+    try {
+      return new Position({ pool, liquidity: record.liquidity, tickLower: record.tickLower, tickUpper: record.tickUpper })
+    } catch {
+      return undefined
+    }
+  }, [pool, record])
+  return { ...view, record, token0, token1, poolState, pool, position, notFound: tokenId === undefined || (!view.loading && record === null) }
 }

@@ -1,6 +1,14 @@
 import type { PublicClient } from 'viem'
 import type { FeeAmount, Token } from '../../exchange'
-import { readPoolState, readPositionRecord, readPositionRecords, readStakedTokenIds, readTokenIdsOfOwner, readOwnerOf, readUncollectedFees } from './positionReads'
+import {
+  readPoolState,
+  readPositionRecord,
+  readPositionRecords,
+  readStakedTokenIds,
+  readTokenIdsOfOwner,
+  readOwnerOf,
+  readUncollectedFees,
+} from './positionReads'
 import { keepPreviousBlock } from '../tx/keepPreviousBlock'
 
 type Address = `0x${string}`
@@ -72,7 +80,14 @@ export function feesQuery({ client, chainId, positionManager }: Contracts, token
   }
 }
 
-export function poolStateQuery(client: PublicClient, chainId: number, token0: Token | undefined, token1: Token | undefined, fee: FeeAmount | undefined, block: number) {
+export function poolStateQuery(
+  client: PublicClient,
+  chainId: number,
+  token0: Token | undefined,
+  token1: Token | undefined,
+  fee: FeeAmount | undefined,
+  block: number,
+) {
   const queryKey = ['liquidity', 'pool', chainId, token0?.address, token1?.address, fee, block]
   return {
     queryKey,

@@ -84,3 +84,12 @@ export function PageTitle({ title, back }: { title: ReactNode; back?: string }) 
     </Row>
   )
 }
+
+export function NotFoundCard({ title, text }: { title: string; text: string }) {
+  return (
+    <Card>
+      <PageTitle title={title} back="/pool" />
+      <p>{text}</p>
+    </Card>
+  )
+}
