@@ -10,4 +10,11 @@ if [[ -z "${SKIP_BUILD:-}" ]]; then
   (cd "$root" && bash scripts/build-server.sh)
 fi
 cd "$e2e"
-node --test --test-concurrency=1 tests/devnet/*.test.mjs
+# E2E_FILES narrows the run to some files (space-separated globs under tests/devnet/).
+files=(tests/devnet/*.test.mjs)
+if [[ -n "${E2E_FILES:-}" ]]; then
+  read -r -a globs <<< "$E2E_FILES"
+  files=()
+  for g in "${globs[@]}"; do files+=(tests/devnet/$g); done
+fi
+node --test --test-concurrency=1 "${files[@]}"

@@ -27,7 +27,7 @@ function AmountRow({ amount, testId, label }: { amount: CurrencyAmount<Currency>
         <CurrencyLogo currency={amount.currency as never} /> {amount.currency.symbol}
         {label ? ` ${label}` : ''}
       </span>
-      <span data-testid={testId} data-raw={amount.quotient.toString()}>
+      <span data-testid={testId} data-raw={amount.quotient.toString()} data-token={amount.currency.wrapped.address}>
         {formatCurrencyAmount(amount, 4)}
       </span>
     </Row>

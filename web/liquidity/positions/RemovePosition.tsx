@@ -30,7 +30,7 @@ function Amount({ amount, testId, label }: { amount: CurrencyAmount<Currency>; t
       <span>
         {label} <CurrencyLogo currency={amount.currency as never} /> {amount.currency.symbol}
       </span>
-      <span data-testid={testId} data-raw={amount.quotient.toString()}>
+      <span data-testid={testId} data-raw={amount.quotient.toString()} data-token={amount.currency.wrapped.address}>
         {formatCurrencyAmount(amount, 4)}
       </span>
     </Row>
