@@ -13,7 +13,7 @@ echo "== liquidity: type check"
 npx tsc --noEmit -p liquidity/scripts/tsconfig.json
 
 echo "== liquidity: unit tests"
-npx vitest run --config vitest.config.ts liquidity/core --exclude '**/*.devnet.test.ts'
+npx vitest run --config vitest.config.ts liquidity --exclude '**/*.devnet.test.ts'
 
 echo "== liquidity: devnet tests"
 bash "$repo_dir/devnet/scripts/with-devnet.sh" npx vitest run --config liquidity/scripts/vitest.devnet.config.ts
