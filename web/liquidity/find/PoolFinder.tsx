@@ -13,11 +13,6 @@ import { useClassicHolding } from '../classic/classicHooks'
 import { Button, Card, LinkButton, LoadingDots, PageTitle, Row } from '../ui/LiquidityCard'
 import { findOutcome } from './findOutcome'
 
-enum Side {
-  TOKEN0 = 0,
-  TOKEN1 = 1,
-}
-
 function CurrencyButton({ currency, onClick, testId }: { currency?: Currency; onClick: () => void; testId: string }) {
   return (
     <Button type="button" data-testid={testId} onClick={onClick} style={{ display: 'flex', gap: 8, justifyContent: 'center' }}>
@@ -36,7 +31,6 @@ export function PoolFinder() {
   const { chainId } = useActiveChainId()
   const { account } = useActiveWalletState()
   const [kind, setKind] = useState<ClassicKind>('v2')
-  const [side, setSide] = useState(Side.TOKEN1)
   const [currency0, setCurrency0] = useState<Currency | undefined>(() => Native.onChain(chainId))
   const [currency1, setCurrency1] = useState<Currency>()
   const [state, holding] = useClassicHolding(kind, currency0, currency1, account)
@@ -46,23 +40,19 @@ export function PoolFinder() {
     if (holding) addPair(holding.pair)
   }, [holding?.pair.liquidityToken.address]) // eslint-disable-line react-hooks/exhaustive-deps
 
-  const select = (currency: Currency) => (side === Side.TOKEN0 ? setCurrency0(currency) : setCurrency1(currency))
-  const [openSearch] = Modal_useModal(
-    <CurrencySearchModal
-      onCurrencySelect={select}
-      selectedCurrency={side === Side.TOKEN0 ? currency0 : currency1}
-      otherSelectedCurrency={side === Side.TOKEN0 ? currency1 : currency0}
-      showCommonBases
-    />,
+  // One dialog per side, so each keeps its own choice handler.
+  const [openSearch0] = Modal_useModal(
+    <CurrencySearchModal onCurrencySelect={setCurrency0} selectedCurrency={currency0} otherSelectedCurrency={currency1} showCommonBases />,
     true,
     true,
-    'find-currency-search',
+    'find-currency-search-0',
   )
-  const open = (which: Side) => {
-    setSide(which)
-    // the dialog must see the side just chosen
-    setTimeout(openSearch, 0)
-  }
+  const [openSearch1] = Modal_useModal(
+    <CurrencySearchModal onCurrencySelect={setCurrency1} selectedCurrency={currency1} otherSelectedCurrency={currency0} showCommonBases />,
+    true,
+    true,
+    'find-currency-search-1',
+  )
   const outcome = findOutcome({ hasBoth: Boolean(currency0 && currency1), connected: Boolean(account), state, balance: holding?.balance.quotient })
   const upper = kind.toUpperCase()
   const addUrl = currency0 && currency1 ? `/add/${kind}?currency=${currencyId(currency0)}&currency=${currencyId(currency1)}` : `/add/${kind}`
@@ -78,9 +68,9 @@ export function PoolFinder() {
           V1 (1%)
         </Button>
       </Row>
-      <CurrencyButton testId="find-currency-0" currency={currency0} onClick={() => open(Side.TOKEN0)} />
+      <CurrencyButton testId="find-currency-0" currency={currency0} onClick={openSearch0} />
       <div style={{ textAlign: 'center' }}>+</div>
-      <CurrencyButton testId="find-currency-1" currency={currency1} onClick={() => open(Side.TOKEN1)} />
+      <CurrencyButton testId="find-currency-1" currency={currency1} onClick={openSearch1} />
       <div data-testid="find-outcome">
         {outcome === 'held' && holding && currency0 && currency1 && (
           <>
