@@ -229,3 +229,43 @@ function pairOf(keyA, keyB) {
       p.source === "v2" && p.tokens.includes(keyA) && p.tokens.includes(keyB),
   ).address;
 }
+
+describe("burn dashboard", () => {
+  test("burning a selected row converts the burn contract’s whole holding of that pair", async () => {
+    const [dex] = settings.contracts.burnContracts;
+    const symbolOf = (key) => settings.tokens[key].symbol;
+    const held = settings.devnet.burnHoldings
+      .filter((h) => h.burnContract.toLowerCase() === dex.address.toLowerCase())
+      .map((h) => ({
+        ...h,
+        tokens: settings.devnet.pairs.find(
+          (p) => p.address.toLowerCase() === h.pair.toLowerCase(),
+        ).tokens,
+      }));
+    await page.goto(`${base()}/burn/`);
+    const firstRow = page.getByTestId("burn-row").first();
+    await firstRow.waitFor({ timeout: 30_000 });
+    const pairText = await firstRow.locator("td").nth(1).textContent();
+    const holding = held.find(({ tokens }) =>
+      [
+        `${symbolOf(tokens[0])}/${symbolOf(tokens[1])}`,
+        `${symbolOf(tokens[1])}/${symbolOf(tokens[0])}`,
+      ].includes(pairText),
+    );
+    assert.ok(holding, `row ${pairText} is one of the seeded holdings`);
+    const before = await balanceOf(holding.pair, dex.address);
+    assert.ok(before > 0n);
+    assert.equal(
+      await firstRow.getByTestId("burn-balance").textContent(),
+      Number(
+        `${before / 10n ** 18n}.${(before % 10n ** 18n).toString().padStart(18, "0")}`,
+      ).toFixed(4),
+    );
+    await firstRow.locator("input[type=checkbox]").check();
+    await page.getByRole("button", { name: "Burn Selected (1)" }).click();
+    await page
+      .getByText("LP burned successfully.")
+      .waitFor({ timeout: 30_000 });
+    assert.equal(await balanceOf(holding.pair, dex.address), 0n);
+  });
+});
