@@ -48,7 +48,7 @@ async function call(to, abi, functionName, args = [], from = account) {
 
 async function send(to, abi, functionName, args) {
   const data = encodeFunctionData({ abi, functionName, args })
-  const hash = await rpc('eth_sendTransaction', [{ from: account, to, data, gas: '0x1c9c380' }])
+  const hash = await rpc('eth_sendTransaction', [{ from: account, to, data, gas: '0x989680' }])
   for (;;) {
     const receipt = await rpc('eth_getTransactionReceipt', [hash])
     if (receipt) {
