@@ -1,6 +1,15 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
-import { account, addClassicLiquidity, balanceOf, mintEarningPosition, owedFees, tokenAddress, withdrawable } from './liquidity-positions/chain.mjs'
+import {
+  account,
+  addClassicLiquidity,
+  balanceOf,
+  chainSymbol,
+  mintEarningPosition,
+  owedFees,
+  tokenAddress,
+  withdrawable,
+} from './liquidity-positions/chain.mjs'
 import { connect, newWalletContext, openPage, settings, startStack } from './fixtures.mjs'
 
 // Account [3] mints its own position and classic holdings from the node, then
@@ -172,7 +181,6 @@ function pairOf(keyA, keyB) {
 describe('burn dashboard', () => {
   test('burning a selected row converts the burn contract’s whole holding of that pair', async () => {
     const [dex] = settings.contracts.burnContracts
-    const symbolOf = (key) => settings.tokens[key].symbol
     const held = settings.devnet.burnHoldings
       .filter((h) => h.burnContract.toLowerCase() === dex.address.toLowerCase())
       .map((h) => ({

@@ -14,7 +14,11 @@ const FAR_DEADLINE = 2n ** 40n
 const MAX = 2n ** 256n - 1n
 const MAX128 = 2n ** 128n - 1n
 
-const ERC20 = parseAbi(['function approve(address, uint256) returns (bool)', 'function balanceOf(address) view returns (uint256)'])
+const ERC20 = parseAbi([
+  'function approve(address, uint256) returns (bool)',
+  'function balanceOf(address) view returns (uint256)',
+  'function symbol() view returns (string)',
+])
 const MANAGER = parseAbi([
   'struct MintParams { address token0; address token1; uint24 fee; int24 tickLower; int24 tickUpper; uint256 amount0Desired; uint256 amount1Desired; uint256 amount0Min; uint256 amount1Min; address recipient; uint256 deadline; }',
   'function mint(MintParams params) payable returns (uint256 tokenId, uint128 liquidity, uint256 amount0, uint256 amount1)',
@@ -60,6 +64,9 @@ async function send(to, abi, functionName, args) {
 }
 
 export const balanceOf = (token, owner = account) => call(token, ERC20, 'balanceOf', [owner])
+
+/** The symbol the token contract itself answers (the wrapped native one differs from the settings' name). */
+export const chainSymbol = (token) => call(token, ERC20, 'symbol')
 
 /** A position of account [3] around the current price of a seeded pool, then trades both ways so it earns fees. */
 export async function mintEarningPosition([keyA, keyB], fee, spacing) {
