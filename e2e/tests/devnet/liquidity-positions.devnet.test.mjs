@@ -191,9 +191,9 @@ describe('burn dashboard', () => {
     const firstRow = page.getByTestId('burn-row').first()
     await firstRow.waitFor({ timeout: 30_000 })
     const pairText = await firstRow.locator('td').nth(1).textContent()
-    const holding = held.find(({ tokens }) =>
-      [`${symbolOf(tokens[0])}/${symbolOf(tokens[1])}`, `${symbolOf(tokens[1])}/${symbolOf(tokens[0])}`].includes(pairText),
-    )
+    // the page names tokens by what their contracts answer
+    const texts = await Promise.all(held.map(({ tokens }) => Promise.all(tokens.map((key) => chainSymbol(tokenAddress(key))))))
+    const holding = held.find((_, i) => [texts[i].join('/'), [...texts[i]].reverse().join('/')].includes(pairText))
     assert.ok(holding, `row ${pairText} is one of the seeded holdings`)
     const before = await balanceOf(holding.pair, dex.address)
     assert.ok(before > 0n)
