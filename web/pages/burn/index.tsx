@@ -1,5 +1,10 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { BurnDashboard } from '../../liquidity/burn/BurnDashboard'
 
 export default function BurnPage() {
-  return <PageHeading title="Burn" />
+  return (
+    <Layout_Page>
+      <BurnDashboard />
+    </Layout_Page>
+  )
 }

@@ -1,5 +1,10 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { PoolFinder } from '../../liquidity/find/PoolFinder'
 
-export default function ImportPoolPage() {
-  return <PageHeading title="Import Pool" />
+export default function FindRoute() {
+  return (
+    <Layout_Page>
+      <PoolFinder />
+    </Layout_Page>
+  )
 }

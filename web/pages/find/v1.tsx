@@ -1,5 +1,10 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { V1Liquidity } from '../../liquidity/classic/ClassicPoolList'
 
-export default function ImportV1PoolPage() {
-  return <PageHeading title="Import V1 Pool" />
+export default function FindV1Page() {
+  return (
+    <Layout_Page>
+      <V1Liquidity title="V1 Liquidity" info={false} />
+    </Layout_Page>
+  )
 }

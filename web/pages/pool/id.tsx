@@ -1,5 +1,10 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { PositionPage } from '../../liquidity/positions/PositionPage'
 
-export default function PositionPage() {
-  return <PageHeading title="Position" />
+export default function PositionRoute() {
+  return (
+    <Layout_Page>
+      <PositionPage />
+    </Layout_Page>
+  )
 }

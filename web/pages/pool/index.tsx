@@ -1,5 +1,10 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { PositionsList } from '../../liquidity/positions/PositionsList'
 
 export default function LiquidityPage() {
-  return <PageHeading title="Liquidity" />
+  return (
+    <Layout_Page>
+      <PositionsList />
+    </Layout_Page>
+  )
 }

@@ -1,5 +1,10 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { ClassicPoolList } from '../../liquidity/classic/ClassicPoolList'
 
 export default function V2LiquidityPage() {
-  return <PageHeading title="V2 Liquidity" />
+  return (
+    <Layout_Page>
+      <ClassicPoolList />
+    </Layout_Page>
+  )
 }

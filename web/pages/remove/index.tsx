@@ -1,5 +1,10 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { RemovePosition } from '../../liquidity/positions/RemovePosition'
 
-export default function RemoveLiquidityPage() {
-  return <PageHeading title="Remove Liquidity" />
+export default function RemoveRoute() {
+  return (
+    <Layout_Page>
+      <RemovePosition />
+    </Layout_Page>
+  )
 }

@@ -1,5 +1,10 @@
-import { PageHeading } from '../../shared/PageHeading'
+import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
+import { ClassicRemove } from '../../liquidity/classic/ClassicRemove'
 
-export default function RemoveV2LiquidityPage() {
-  return <PageHeading title="Remove V2 Liquidity" />
+export default function RemoveV2Route() {
+  return (
+    <Layout_Page>
+      <ClassicRemove kind="v2" />
+    </Layout_Page>
+  )
 }

@@ -1,0 +1,17 @@
+import type { PublicClient, WalletClient } from 'viem'
+import { calculateGasMargin } from '../../frame/transactions/gas'
+import type { MethodParameters } from '../../shared/liquidity-forms/core/positionManagerCalls'
+
+type Address = `0x${string}`
+
+/** Estimates the call through the read client and sends it with the gas margin; returns the hash. */
+export async function sendCalldata(
+  client: Pick<PublicClient, 'estimateGas'>,
+  wallet: Pick<WalletClient, 'sendTransaction'>,
+  account: Address,
+  to: Address,
+  { calldata, value }: MethodParameters,
+): Promise<Address> {
+  const gas = await client.estimateGas({ account, to, data: calldata, value })
+  return wallet.sendTransaction({ account, chain: null, to, data: calldata, value, gas: calculateGasMargin(gas) })
+}
