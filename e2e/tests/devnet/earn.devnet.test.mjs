@@ -10,7 +10,9 @@ import {
   balanceOf,
   farmOf,
   holdClock,
+  deployer,
   lastReceiptFrom,
+  latestBlock,
   master,
   mineBlocks,
   mintedTo,
@@ -19,6 +21,21 @@ import {
   stakedIn,
   transferFromDeployer,
 } from './earn/chain.mjs'
+import {
+  aprOf,
+  COMPOUNDS_PER_DAY,
+  div,
+  farmFigures,
+  fromDecimalText,
+  mul,
+  principalForRoi,
+  pathQuoting,
+  q,
+  roiForPrincipal,
+  toFixedHalfUp,
+  toNumber,
+  toSignificant,
+} from './earn/figures.mjs'
 
 const E18 = 10n ** 18n
 const account = accounts[4]
@@ -205,6 +222,177 @@ describe('lists', () => {
       values,
       [...values].sort((a, b) => b - a),
     )
+    await context.close()
+  })
+})
+
+/** Waits until the element's text is `expected` (figures settle as reads arrive), then holds it to that. */
+async function showsText(locator, expected, timeout = 30_000) {
+  const deadline = Date.now() + timeout
+  let actual
+  for (;;) {
+    actual = (await locator.textContent().catch(() => null))?.trim()
+    if (actual === expected || Date.now() > deadline) break
+    await new Promise((resolve) => setTimeout(resolve, 100))
+  }
+  assert.equal(actual, expected)
+}
+const en2 = (value) => value.toLocaleString('en-US', { maximumFractionDigits: 2 })
+
+/**
+ * The chain's own figures for the farm list at its latest block, at the
+ * reward price the page found: that price must be what the chain's own
+ * router and quoters ask in reward tokens for 5 USDC along some path of up to
+ * 3 pools. Which path wins is the route search's own business (its
+ * candidate pools are a chosen few), so the figures start from its price.
+ */
+async function chainFigures(page) {
+  const view = page.locator('#farms-view:not([data-reward-price=""])')
+  await view.waitFor({ timeout: 60_000 })
+  const shown = await view.getAttribute('data-reward-price')
+  const { number } = await latestBlock()
+  const quoted = await pathQuoting(shown, number)
+  assert.ok(quoted, `the reward price ${shown} is a chain quote of 5 USDC`)
+  const price = toSignificant(fromDecimalText(shown), 6)
+  const { farms, zoqPerSecond } = await farmFigures(number)
+  return { price, rewardPrice: toNumber(price), farms, zoqPerSecond }
+}
+
+describe('figures the page shows', () => {
+  // The deployer stakes in every farm from the seed on: its panels carry earnings and stakes to price.
+  const staker = deployer
+
+  test('APR and staked value of every farm, earned and staked dollars: the chain\'s figures at the reward price the chain quotes', async () => {
+    const { context } = await newWalletContext(stack.browser, { account: staker })
+    const { page, problems } = await openFarms(context)
+    await connect(page)
+    const { price, farms, zoqPerSecond } = await chainFigures(page)
+    for (const farm of farms.values()) {
+      const apr = aprOf(farm, zoqPerSecond, price)
+      await showsText(row(page, farm.pid).locator('.farm-apr'), `${en2(apr)}%`)
+      await showsText(row(page, farm.pid).locator('.farm-liquidity'), `$${en2(toNumber(farm.liquidity))}`)
+    }
+    const pending = panel(page, PID).locator('.farm-pending')
+    await pending.waitFor()
+    const shownPending = await rawOf(pending)
+    assert.equal(shownPending, await pendingZoq(PID, staker))
+    assert.ok(shownPending > 0n)
+    await showsText(panel(page, PID).locator('.farm-harvest > div', { hasText: /USD$/ }), `~${toFixedHalfUp(mul(q(shownPending, E18), price), 2)} USD`)
+    const staked = await stakedIn(PID, staker)
+    assert.equal(await rawOf(panel(page, PID).locator('.farm-staked')), staked)
+    const lpTokenPrice = farms.get(PID).lpTokenPrice
+    await showsText(panel(page, PID).locator('.farm-stake > div', { hasText: /USD$/ }), `~${toFixedHalfUp(mul(q(staked, E18), lpTokenPrice), 2)} USD`)
+    assert.deepEqual(problems.errors, [])
+    await context.close()
+  })
+
+  test('ROI calculator: dollars to return and return to dollars, over each period and compounding, from the chain\'s figures', async () => {
+    const { context } = await newWalletContext(stack.browser, { account: staker })
+    const { page, problems } = await openFarms(context)
+    await connect(page)
+    const { price, rewardPrice: rewardPriceNumber, farms, zoqPerSecond } = await chainFigures(page)
+    const farm = farms.get(PID)
+    const apr = aprOf(farm, zoqPerSecond, price)
+    const lpPrice = toNumber(farm.lpTokenPrice)
+    const symbol = 'PLS-DEX LP'
+    await showsText(row(page, PID).locator('button.farm-apr'), `${en2(apr)}%`)
+    await row(page, PID).locator('button.farm-apr').click()
+
+    const roi = page.locator('#roi-calculator')
+    const principal = roi.locator('#roi-principal')
+    const other = roi.locator('#roi-principal-other')
+    const card = async () => ({
+      usd: (await roi.locator('#roi-usd').count()) ? (await roi.locator('#roi-usd').textContent()).trim() : null,
+      tokens: (await roi.locator('#roi-tokens').textContent()).trim(),
+    })
+    const cardShows = async (expected) => {
+      const text = `${expected.tokens} ${expected.percentage}`
+      await showsText(roi.locator('#roi-tokens'), text)
+      if (expected.usd) assert.deepEqual(await card(), { usd: expected.usd, tokens: text })
+    }
+    const duration = (label) => roi.locator('button.roi-duration', { hasText: new RegExp(`^${label}$`) })
+    const compounding = (label) => roi.locator('button.roi-compounding', { hasText: new RegExp(`^${label}$`) })
+    const checkbox = roi.getByRole('checkbox', { name: 'Compounding' })
+    const tokensForUsd = (usdText) => toFixedHalfUp(div(fromDecimalText(usdText), fromDecimalText(String(lpPrice))), 10)
+
+    // opened: focused on the principal, 1Y compounded daily, nothing entered
+    assert.equal(await principal.evaluate((el) => el === document.activeElement), true)
+    assert.equal(await duration('1Y').getAttribute('aria-pressed'), 'true')
+    assert.equal(await compounding('1D').getAttribute('aria-pressed'), 'true')
+    await cardShows({ usd: '$0.00', tokens: '~ 0 ZOQ', percentage: '(0.00%)' })
+
+    // dollars → return, then each period and compounding switch recomputes from the same principal
+    await principal.fill('1234.56')
+    await showsText(other, `${tokensForUsd('1234.56')} ${symbol}`)
+    const inputs = { principalUsd: 1234.56, apr, rewardPrice: rewardPriceNumber }
+    await cardShows(roiForPrincipal({ ...inputs, durationIndex: 3, perDay: 1 }))
+    let previous = roiForPrincipal({ ...inputs, durationIndex: 3, perDay: 1 })
+    for (const [what, act, durationIndex, perDay] of [
+      ['5Y', () => duration('5Y').click(), 4, 1],
+      ['compound every 7D', () => compounding('7D').click(), 4, COMPOUNDS_PER_DAY[1]],
+      ['30D', () => duration('30D').click(), 2, COMPOUNDS_PER_DAY[1]],
+      ['compounding off', () => checkbox.uncheck(), 2, 0],
+      ['1D', () => duration('1D').click(), 0, 0],
+      ['compounding on again', () => checkbox.check(), 0, COMPOUNDS_PER_DAY[1]],
+      ['1Y', () => duration('1Y').click(), 3, COMPOUNDS_PER_DAY[1]],
+    ]) {
+      const expected = roiForPrincipal({ ...inputs, durationIndex, perDay })
+      assert.notDeepEqual(expected, previous, `${what} changes the figures`)
+      await act()
+      await cardShows(expected)
+      assert.equal(await compounding('7D').isDisabled(), perDay === 0, what)
+      previous = expected
+    }
+
+    // return → dollars: the card's figure becomes the editable target, the arrow turns up
+    const shownUsd = (await card()).usd
+    await roi.locator('#roi-usd').click()
+    const target = roi.locator('#roi-target')
+    assert.equal(await target.inputValue(), shownUsd.slice(1).replace(/,/g, ''))
+    assert.equal(await roi.locator('#roi-arrow').getAttribute('aria-label'), 'up')
+    await target.fill('500')
+    for (const [what, act, durationIndex, perDay] of [
+      ['target typed', async () => {}, 3, COMPOUNDS_PER_DAY[1]],
+      ['5Y', () => duration('5Y').click(), 4, COMPOUNDS_PER_DAY[1]],
+      ['compound every 1D', () => compounding('1D').click(), 4, 1],
+    ]) {
+      await act()
+      const expected = principalForRoi({ targetUsd: 500, apr, rewardPrice: rewardPriceNumber, durationIndex, perDay })
+      await showsText(roi.locator('#roi-tokens'), `${expected.tokens} ${expected.percentage}`)
+      assert.equal(await principal.inputValue(), expected.principalUsd, what)
+      await showsText(other, `${(Number(expected.principalUsd) / lpPrice).toFixed(10)} ${symbol}`)
+    }
+
+    // focusing the principal returns to dollars → return, computed from the principal just found
+    const found = await principal.inputValue()
+    await principal.click()
+    assert.equal(await roi.locator('#roi-arrow').getAttribute('aria-label'), 'down')
+    await cardShows(roiForPrincipal({ ...inputs, principalUsd: Number(found), durationIndex: 4, perDay: 1 }))
+
+    // in staked tokens: 250 LP at the LP token's price
+    await roi.getByRole('button', { name: 'Switch the unit' }).click()
+    await principal.fill('250')
+    const usdOf250 = toFixedHalfUp(mul(q(250n), fromDecimalText(String(lpPrice))), 2)
+    await showsText(other, `${usdOf250} USD`)
+    await cardShows(roiForPrincipal({ ...inputs, principalUsd: Number(usdOf250), durationIndex: 4, perDay: 1 }))
+
+    // "My Balance": staked plus wallet LP tokens, in dollars
+    const balance = Number((await stakedIn(PID, staker)) + (await balanceOf(lp, staker))) / 1e18
+    const balanceUsd = String(balance * lpPrice)
+    await roi.getByRole('button', { name: 'My Balance' }).click()
+    await showsText(other, `${balanceUsd} USD`)
+    assert.equal(await principal.inputValue(), tokensForUsd(balanceUsd))
+    await cardShows(roiForPrincipal({ ...inputs, principalUsd: Number(balanceUsd), durationIndex: 4, perDay: 1 }))
+
+    // details: the farm's APR, its daily-compounded APY and multiplier
+    await roi.getByRole('button', { name: 'Details', exact: true }).click()
+    const details = await roi.locator('#roi-details > div').evaluateAll((rows) => rows.map((r) => [...r.children].map((cell) => cell.textContent.trim())))
+    assert.deepEqual(details, [
+      ['APR (incl. LP rewards)', `${en2(apr)}%`],
+      ['APY (1x daily compound)', `${(((1 + apr / 100 / 365) ** 365 - 1) * 100).toFixed(2)}%`],
+      ['Farm Multiplier ⓘ', '40X'],
+    ])
+    assert.deepEqual(problems.errors, [])
     await context.close()
   })
 })

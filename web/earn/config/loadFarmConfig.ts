@@ -1,6 +1,26 @@
 import type { FarmConfig } from '../data/types'
 
 let reported = false
+let chunk: Promise<typeof import('./chainFarmConfig')> | undefined
+
+/**
+ * Starts fetching the configuration's chunk without waiting for it, so the
+ * first load of the farms does not wait a round trip for it after mounting.
+ */
+export function preloadFarmConfig(): void {
+  chunkOnce().catch(() => {
+    // reported by the load that needs it
+  })
+}
+
+/** One fetch of the chunk at a time; a failed one is forgotten so the next load tries again. */
+function chunkOnce() {
+  chunk ??= import('./chainFarmConfig').catch((error: unknown) => {
+    chunk = undefined
+    throw error
+  })
+  return chunk
+}
 
 /**
  * A chain's farm configuration from its own chunk; a failed load is logged
@@ -8,7 +28,7 @@ let reported = false
  */
 export async function loadFarmConfig(chainId: number): Promise<FarmConfig[]> {
   try {
-    const { chainFarmConfig } = await import('./chainFarmConfig')
+    const { chainFarmConfig } = await chunkOnce()
     return chainFarmConfig(chainId)
   } catch (error) {
     if (!reported) console.error('Cannot get farm config', error)

@@ -8,6 +8,7 @@ import { TOKENS, WNATIVE } from '../../frame/chains/tokens'
 import { deployment } from '../../frame/config/deployment'
 import { useUserFarmStakedOnly } from '../../frame/settings/useUserSlice'
 import { useMatchBreakpoints } from '../../frame/ui/breakpoints/MatchBreakpointsProvider'
+import { preloadFarmConfig } from '../config/loadFarmConfig'
 import { farmRewardPrice, listedFarmFigures } from '../data/farmApr'
 import { OUTSIDE_PAIR_PID, V1_PAIR_PID } from '../data/farmTable'
 import type { Farm } from '../data/types'
@@ -28,6 +29,9 @@ import { getLiquidityUrlPathParts, type LiquidityLinkSettings } from '../list/fa
 import { useFarms, useFarmsLoading } from '../state/hooks'
 import { FarmRow, type FarmLayout } from './FarmRow'
 import { Button, Input, Row } from './styles'
+
+// the first load needs the configuration chunk: fetch it with the view, not after mounting
+if (typeof window !== 'undefined') preloadFarmConfig()
 
 const queryText = (value: string | string[] | undefined) => (Array.isArray(value) ? value[0] : value)
 
@@ -64,7 +68,8 @@ export function FarmsView() {
   const [typed, setTyped] = useState('')
   const [sort, setSort] = useState<FarmSortOption>('hot')
   const [limit, setLimit] = useState(FARM_PAGE_SIZE)
-  const rewardPrice = farmRewardPrice(useRewardPrice()).toNumber()
+  const rewardPriceText = useRewardPrice()
+  const rewardPrice = farmRewardPrice(rewardPriceText).toNumber()
   const userDataReady = !address || userDataLoaded
 
   const rows = useMemo(() => {
@@ -100,7 +105,7 @@ export function FarmsView() {
     )
 
   return (
-    <div id="farms-view">
+    <div id="farms-view" data-reward-price={rewardPriceText ?? ''}>
       <Row id="farms-controls" style={{ justifyContent: 'space-between', marginBottom: 16 }}>
         <Row>
           <Link href="/earn" aria-current={isLive ? 'page' : undefined}>

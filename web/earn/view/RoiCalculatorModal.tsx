@@ -124,6 +124,8 @@ export function RoiCalculatorModal(props: RoiCalculatorModalProps) {
             <Button
               key={label}
               type="button"
+              className="roi-duration"
+              aria-pressed={controls.stakingDuration === index}
               $active={controls.stakingDuration === index}
               onClick={() => dispatch({ type: 'setStakingDuration', payload: index })}
             >
@@ -138,7 +140,9 @@ export function RoiCalculatorModal(props: RoiCalculatorModalProps) {
             <Button
               key={label}
               type="button"
+              className="roi-compounding"
               disabled={!controls.compounding}
+              aria-pressed={controls.activeCompoundingIndex === index}
               $active={controls.activeCompoundingIndex === index}
               onClick={() => dispatch({ type: 'setCompoundingFrequency', payload: { index } })}
             >
@@ -146,7 +150,7 @@ export function RoiCalculatorModal(props: RoiCalculatorModalProps) {
             </Button>
           ))}
         </Row>
-        <div aria-label={isPrincipalMode ? 'down' : 'up'}>{isPrincipalMode ? '↓' : '↑'}</div>
+        <div id="roi-arrow" aria-label={isPrincipalMode ? 'down' : 'up'}>{isPrincipalMode ? '↓' : '↑'}</div>
         <Column id="roi-card">
           <Label>ROI at current rates</Label>
           {isPrincipalMode ? (
