@@ -7,14 +7,15 @@ import { useStablecoinPrice } from '../../shared/prices'
 
 /**
  * The reward token's USD price as decimal text (the APR rounds it itself),
- * or undefined while none is known; the farm APR then counts the price as 0.
+ * or undefined while none is known or the lookup is held back (`enabled`
+ * false); the farm APR then counts the price as 0.
  */
-export function useRewardPrice(): string | undefined {
+export function useRewardPrice(enabled = true): string | undefined {
   const { chainId } = useActiveChainId()
   const reward = useMemo(() => {
     const info = TOKENS[chainId as ChainId]?.gtoken
     return info ? new ERC20Token(info.chainId, info.address, info.decimals, info.symbol, info.name) : undefined
   }, [chainId])
-  const price = useStablecoinPrice(reward)
+  const price = useStablecoinPrice(reward, { enabled })
   return price ? price.toSignificant(18) : undefined
 }

@@ -68,7 +68,9 @@ export function FarmsView() {
   const [typed, setTyped] = useState('')
   const [sort, setSort] = useState<FarmSortOption>('hot')
   const [limit, setLimit] = useState(FARM_PAGE_SIZE)
-  const rewardPriceText = useRewardPrice()
+  // The price's route search reads many pools on this thread: it waits for the
+  // farms' own figures so their read and rendering do not queue behind it.
+  const rewardPriceText = useRewardPrice(poolLength !== undefined)
   const rewardPrice = farmRewardPrice(rewardPriceText).toNumber()
   const userDataReady = !address || userDataLoaded
 
