@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Farm list figures in Chromium on a fresh devnet: median time to the first
-# staked values over 10 loads, and multicall rounds per block for all farms'
-# public data. Builds the site and server for the devnet unless SKIP_BUILD=1
-# (then the server in secure-server/build/release must already be built for
-# the devnet on DEVNET_PORT). Prints figures; asserts nothing.
+# staked values over 10 loads with the median moment of each phase before them
+# (document, scripts, first chain request, public round sent and answered),
+# and multicall rounds per block for all farms' public data. Builds the site
+# and server for the devnet unless SKIP_BUILD=1 (then the server in
+# secure-server/build/release must already be built for the devnet on
+# DEVNET_PORT). Prints figures; asserts nothing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../../.." && pwd)"
 export NEXT_TELEMETRY_DISABLED=1
