@@ -255,18 +255,20 @@ async function chainFigures(page) {
   assert.ok(quoted, `the reward price ${shown} is a chain quote of 5 USDC`)
   const price = toSignificant(fromDecimalText(shown), 6)
   const { farms, zoqPerSecond } = await farmFigures(number)
-  return { price, rewardPrice: toNumber(price), farms, zoqPerSecond }
+  const note = `reward price ${shown}: ${quoted.path} (${quoted.rank} of ${quoted.of} paths by cost; cheapest ${quoted.cheapest.path})`
+  return { price, rewardPrice: toNumber(price), farms, zoqPerSecond, note }
 }
 
 describe('figures the page shows', () => {
   // The deployer stakes in every farm from the seed on: its panels carry earnings and stakes to price.
   const staker = deployer
 
-  test('APR and staked value of every farm, earned and staked dollars: the chain\'s figures at the reward price the chain quotes', async () => {
+  test('APR and staked value of every farm, earned and staked dollars: the chain\'s figures at the reward price the chain quotes', async (t) => {
     const { context } = await newWalletContext(stack.browser, { account: staker })
     const { page, problems } = await openFarms(context)
     await connect(page)
-    const { price, farms, zoqPerSecond } = await chainFigures(page)
+    const { price, farms, zoqPerSecond, note } = await chainFigures(page)
+    t.diagnostic(note)
     for (const farm of farms.values()) {
       const apr = aprOf(farm, zoqPerSecond, price)
       await showsText(row(page, farm.pid).locator('.farm-apr'), `${en2(apr)}%`)

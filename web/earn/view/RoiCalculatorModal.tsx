@@ -150,7 +150,9 @@ export function RoiCalculatorModal(props: RoiCalculatorModalProps) {
             </Button>
           ))}
         </Row>
-        <div id="roi-arrow" aria-label={isPrincipalMode ? 'down' : 'up'}>{isPrincipalMode ? '↓' : '↑'}</div>
+        <div id="roi-arrow" aria-label={isPrincipalMode ? 'down' : 'up'}>
+          {isPrincipalMode ? '↓' : '↑'}
+        </div>
         <Column id="roi-card">
           <Label>ROI at current rates</Label>
           {isPrincipalMode ? (

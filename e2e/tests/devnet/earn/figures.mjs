@@ -158,10 +158,11 @@ export async function rewardQuotes(block) {
 export async function pathQuoting(priceText, block) {
   const shown = fromDecimalText(priceText)
   const quotes = await rewardQuotes(block)
-  return quotes.find((quote) => {
+  const rank = quotes.findIndex((quote) => {
     const rounded = toSignificant(quote.price, 18)
     return rounded.n === shown.n && rounded.d === shown.d
   })
+  return rank < 0 ? undefined : { ...quotes[rank], rank: rank + 1, of: quotes.length, cheapest: quotes[0] }
 }
 
 // ---- the farms' public figures
