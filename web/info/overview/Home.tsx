@@ -1,6 +1,13 @@
 import styled from 'styled-components'
 import { formatDollarAmount } from '../data'
-import { startOverviewFigures, useProtocolChartData, useProtocolData, useProtocolTransactionData, useTopPoolsData, useTopTokensData } from '../hooks/useInfoQueries'
+import {
+  startOverviewFigures,
+  useProtocolChartData,
+  useProtocolData,
+  useProtocolTransactionData,
+  useTopPoolsData,
+  useTopTokensData,
+} from '../hooks/useInfoQueries'
 import { InfoPageLayout } from '../layout/InfoPageLayout'
 import { PoolTable } from '../table/PoolTable'
 import { TokenTable } from '../table/TokenTable'

@@ -97,4 +97,3 @@ describe('top stats page', () => {
     expect(within(document.getElementById('token-select')!).getByText('WPLS')).toBeDefined()
   })
 })
-

@@ -89,7 +89,8 @@ describe('past blocks shared by the overview', () => {
         await blocksAsked
         return blocksAnswer(query!, referenceBlock)
       }
-      if (query!.includes('factories(')) return { data: { factories: [{ txCount: '1', totalVolumeUSD: '1', totalFeesUSD: '1', totalValueLockedUSD: '1', totalProtocolFeesUSD: '0' }] } }
+      if (query!.includes('factories('))
+        return { data: { factories: [{ txCount: '1', totalVolumeUSD: '1', totalFeesUSD: '1', totalValueLockedUSD: '1', totalProtocolFeesUSD: '0' }] } }
       if (query!.includes('pools(')) return { data: { pools: [], bundles: [] } }
       if (query!.includes('bundles')) return { data: { bundles: [], current: [], oneDay: [], twoDay: [], oneWeek: [] } }
       return { data: { tokens: [] } }

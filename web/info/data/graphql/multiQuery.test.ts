@@ -59,7 +59,9 @@ describe('multiQuery', () => {
   it('gives nothing when a later batch fails, never the earlier batches alone', async () => {
     const fetch = fakeFetch((request) => (fetch.requests.length === 2 ? { errors: [{ message: 'second batch' }] } : echo(request)))
     const logged: string[] = []
-    expect(await multiQuery(build, subqueries(5), 'http://x/graph', { fetch, batchSize: 2, log: (m, e) => logged.push(`${m}: ${(e as Error).message}`) })).toBeUndefined()
+    expect(
+      await multiQuery(build, subqueries(5), 'http://x/graph', { fetch, batchSize: 2, log: (m, e) => logged.push(`${m}: ${(e as Error).message}`) }),
+    ).toBeUndefined()
     expect(fetch.requests).toHaveLength(2)
     expect(logged).toEqual(['Failed to fetch info data: second batch'])
   })

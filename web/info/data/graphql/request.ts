@@ -71,7 +71,8 @@ export async function graphqlRequest(
   } catch (error) {
     if (error instanceof ClientError) throw shortError(error)
     // a body that is not JSON, or JSON that is not a GraphQL answer
-    if (error instanceof SyntaxError || (error instanceof Error && error.message.startsWith('Invalid execution result'))) throw new MalformedAnswerError('GraphQL response')
+    if (error instanceof SyntaxError || (error instanceof Error && error.message.startsWith('Invalid execution result')))
+      throw new MalformedAnswerError('GraphQL response')
     throw error
   }
   return record(data, 'GraphQL data')
