@@ -1,13 +1,15 @@
 // The info pages in Chromium against the devnet's analytics service (with a
 // day of past trading): figures equal the service's and the chain's, tables
 // sort and page, search finds tokens and pairs, a failing source shows the
-// empty state. Read-only: nothing here changes the chain.
+// empty state, and a swap made on chain from an account no other file uses
+// shows in the pair's and the token's pages once the service has indexed it.
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { isUnexpectedCspViolation } from '../harness.mjs'
 import { chainTvl } from './info/chainFigures.mjs'
+import { swapNativeOnChain, toRaw } from './info/chainSwap.mjs'
 import { serviceHead, subgraph } from './info/service.mjs'
-import { openPage, settings, startStack } from './fixtures.mjs'
+import { accounts, openPage, settings, startStack } from './fixtures.mjs'
 
 let stack
 before(async () => {
@@ -177,6 +179,74 @@ describe('info pages', () => {
     await page.locator('#info-pool-pair-title').waitFor()
     clean(view)
     await view.context.close()
+  })
+
+  test('a swap made on chain shows in the pair’s and the token’s pages, which move by its value', async () => {
+    const trader = accounts[6]
+    const pool = settings.devnet.pools.find((p) => p.tokens.includes('wpls') && p.tokens.includes('dtoken') && p.fee === 2500)
+    const poolId = pool.address.toLowerCase()
+    const tokenId = settings.tokens.dtoken.address.toLowerCase()
+    const view = await infoPage()
+    const { page, context } = view
+    // One fixed clock for every load, so the figures before and after are taken against the
+    // same past blocks and differ by the swap alone.
+    await context.clock.setFixedTime(Date.now())
+    const figure = async (testId) => {
+      const locator = page.getByTestId(testId).locator('[data-value]')
+      await locator.waitFor()
+      return dataValue(locator)
+    }
+    const openPool = () => page.goto(url(`/info/pairs/?address=${poolId}`))
+    const openToken = () => page.goto(url(`/info/tokens/?address=${tokenId}`))
+    await openPool()
+    const poolVolumeBefore = await figure('pool-volume')
+    await openToken()
+    const tokenVolumeBefore = await figure('token-volume')
+    const tokenTxBefore = await figure('token-tx-count')
+
+    const swap = await swapNativeOnChain({ from: trader, pool, amountIn: 1_000n * 10n ** 18n })
+    const deadline = Date.now() + 60_000
+    while ((await serviceHead()) < swap.block) {
+      assert.ok(Date.now() < deadline, `the service did not index block ${swap.block} within a minute`)
+      await new Promise((r) => setTimeout(r, 250))
+    }
+    // the service's record of the swap is the chain's to the raw unit
+    const { transaction, pool: indexed } = await subgraph(`{
+      transaction(id: "${swap.hash}") { swaps { amount0 amount1 amountUSD origin } }
+      pool(id: "${poolId}") { token0 { symbol decimals } token1 { symbol decimals } }
+    }`)
+    const [recorded] = transaction.swaps
+    assert.equal(toRaw(recorded.amount0, Number(indexed.token0.decimals)), swap.amount0)
+    assert.equal(toRaw(recorded.amount1, Number(indexed.token1.decimals)), swap.amount1)
+    assert.equal(recorded.origin.toLowerCase(), trader.toLowerCase())
+    const usd = Number(recorded.amountUSD)
+    assert.ok(usd > 0)
+
+    const rowOf = () => page.getByTestId('transaction-table').getByTestId('transaction-row').filter({ has: page.locator(`a[href$="${swap.hash}"]`) })
+    // the wrapped native token went in (positive amount), the other token came out
+    const [paid, received] = swap.amount0 > 0n ? [indexed.token0.symbol, indexed.token1.symbol] : [indexed.token1.symbol, indexed.token0.symbol]
+    const checkRow = async () => {
+      const row = rowOf()
+      await row.waitFor()
+      assert.match(await row.textContent(), new RegExp(`^Swap ${paid} for ${received}`))
+      assert.equal(Number(await row.getAttribute('data-amount0')), Number(recorded.amount0))
+      assert.equal(Number(await row.getAttribute('data-amount1')), Number(recorded.amount1))
+      assert.equal(Number(await row.getAttribute('data-value')), usd)
+      assert.equal(await row.locator(`a[href$="${trader.toLowerCase()}"], a[href$="${trader}"]`).count(), 1)
+    }
+    // a figure differs from its earlier value by the swap's, up to the rounding of the running totals
+    const movedBy = (after, before, what) =>
+      assert.ok(Math.abs(after - before - usd) <= 1e-9 * Math.max(Math.abs(after), 1), `${what}: ${before} → ${after}, swap ${usd}`)
+
+    await openPool()
+    await checkRow()
+    movedBy(await figure('pool-volume'), poolVolumeBefore, 'pair volume 24H')
+    await openToken()
+    await checkRow()
+    movedBy(await figure('token-volume'), tokenVolumeBefore, 'token volume 24H')
+    assert.equal(await figure('token-tx-count'), tokenTxBefore + 1)
+    clean(view)
+    await context.close()
   })
 
   test('a failing analytics source shows the empty state, not a crash', async () => {

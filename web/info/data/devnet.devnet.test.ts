@@ -30,7 +30,7 @@ describe('info data against the devnet analytics service', () => {
   let logged: string[]
   let topPools: PoolData[]
   let topTokens: TokenData[]
-  const raw = (query: string) => graphqlRequest(source.fetch, source.subgraphUrl, query)
+  const raw = (query: string) => graphqlRequest(source.subgraphUrl, query, { fetch: source.fetch })
 
   beforeAll(async () => {
     const settings = JSON.parse(readFileSync(settingsFile!, 'utf8'))

@@ -27,6 +27,7 @@ export { dexScreenerPairUrl, dexScreenerSearchUrl, fetchVelkorPairs, fetchVelkor
 export { formatDexScreenerPrice, type FormattedPairStats } from './dexscreener/formatPrice'
 export { fetchNativePriceFallback } from './dexscreener/nativePrice'
 export { infoQueryKeys, infoQueryOptions, INFO_QUERY_POLICY } from './queries'
+export { createHeadStart } from './headStart'
 export { formatDollarAmount } from '../../shared/format/formatDollarAmount'
 export { formatAmount, type FormatAmountOptions } from './format/formatAmount'
 export { formatTime } from './format/formatTime'

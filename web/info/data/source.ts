@@ -6,7 +6,9 @@ export type FetchFunction = (
 ) => Promise<{
   ok: boolean
   status: number
+  headers: { get(name: string): string | null }
   json(): Promise<unknown>
+  text(): Promise<string>
 }>
 
 export interface TokenDisplayOverride {

@@ -121,11 +121,11 @@ export function TokenPage({ address }: { address: string }) {
             {formatDollarAmount(token.tvlUSD)} <Percent value={token.tvlUSDChange} />
           </FigureBlock>
           <FigureBlock label="Volume 24H" testId="token-volume">
-            {formatDollarAmount(token.volumeUSD)} <Percent value={token.volumeUSDChange} />
+            <span data-value={token.volumeUSD}>{formatDollarAmount(token.volumeUSD)}</span> <Percent value={token.volumeUSDChange} />
           </FigureBlock>
           <FigureBlock label="Volume 7D">{formatDollarAmount(token.volumeUSDWeek)}</FigureBlock>
           <FigureBlock label="Transactions 24H" testId="token-tx-count">
-            {formatAmount(token.txCount, { isInteger: true })}
+            <span data-value={token.txCount}>{formatAmount(token.txCount, { isInteger: true })}</span>
           </FigureBlock>
         </Card>
         <TokenCharts address={address} priceUSD={token.priceUSD} />

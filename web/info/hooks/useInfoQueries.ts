@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query'
-import { infoQueryOptions, type TimeWindow } from '../data'
+import { createHeadStart, infoQueryOptions, type TimeWindow } from '../data'
 import { getInfoSource } from './infoSource'
 
 // Thin hooks: each hands its resource's query options to the query library. The options carry
@@ -12,17 +12,28 @@ import { getInfoSource } from './infoSource'
 
 type Options<T> = { queryKey: readonly unknown[]; queryFn: () => Promise<T | undefined> }
 
+const headStart = createHeadStart()
+
 function useInfo<T>(options: Options<T>, enabled = true): T | null | undefined {
   const query = useQuery({
     ...options,
     queryKey: options.queryKey,
-    queryFn: async (): Promise<T | null> => (await options.queryFn()) ?? null,
+    queryFn: async (): Promise<T | null> => (await headStart.take(options)) ?? null,
     enabled,
   })
   return query.data
 }
 
 const source = getInfoSource
+
+/**
+ * Sends the overview's figures while the page's scripts are still starting (the shell
+ * hydrates and restores its store before any query mounts); `useProtocolData` then takes
+ * the request under way. Only in the browser: the static export renders pages at build time.
+ */
+export function startOverviewFigures(): void {
+  if (typeof window !== 'undefined') headStart.start(infoQueryOptions.protocolData(source()))
+}
 
 export const useProtocolData = () => useInfo(infoQueryOptions.protocolData(source()))
 export const useProtocolChartData = () => useInfo(infoQueryOptions.protocolChartData(source()))

@@ -1,6 +1,13 @@
 import styled from 'styled-components'
 import { formatDollarAmount } from '../data'
-import { useProtocolChartData, useProtocolData, useProtocolTransactionData, useTopPoolsData, useTopTokensData } from '../hooks/useInfoQueries'
+import {
+  startOverviewFigures,
+  useProtocolChartData,
+  useProtocolData,
+  useProtocolTransactionData,
+  useTopPoolsData,
+  useTopTokensData,
+} from '../hooks/useInfoQueries'
 import { InfoPageLayout } from '../layout/InfoPageLayout'
 import { PoolTable } from '../table/PoolTable'
 import { TokenTable } from '../table/TokenTable'
@@ -29,6 +36,9 @@ function Figure({ label, value, change, testId }: { label: string; value: number
     </span>
   )
 }
+
+// This module is evaluated when the overview's route loads, before the page can mount.
+startOverviewFigures()
 
 /** The section's overview: protocol charts and figures, top tokens and pairs, latest transactions. */
 export function Home() {

@@ -73,7 +73,14 @@ export function TransactionTable({ transactions }: { transactions: Transaction[]
       </HeaderGrid>
       {table.shown.length === 0 && <div style={{ padding: '12px 20px' }}>No Transactions</div>}
       {table.shown.map((tx, i) => (
-        <Grid key={`${tx.hash}-${tx.type}-${i}`} $columns={GRID} data-testid="transaction-row">
+        <Grid
+          key={`${tx.hash}-${tx.type}-${i}`}
+          $columns={GRID}
+          data-testid="transaction-row"
+          data-value={tx.amountUSD}
+          data-amount0={tx.amountToken0}
+          data-amount1={tx.amountToken1}
+        >
           <ExternalLink href={getBlockExploreLink(tx.hash, 'transaction')} target="_blank" rel="noreferrer noopener">
             {transactionTitle(tx)}
           </ExternalLink>

@@ -1,5 +1,9 @@
-import { describe, expect, it } from 'vitest'
-import { BLOCKS, blocksAnswer, fakeFetch, testSource } from '../testing/fakeFetch'
+import { describe, expect, it, vi } from 'vitest'
+import { fetchPoolsData } from '../pools/poolsData'
+import { fetchProtocolData } from '../protocol/protocolData'
+import { BLOCKS, blockOfQuery, blocksAnswer, fakeFetch, ONE_DAY_BLOCK, referenceBlock, testSource } from '../testing/fakeFetch'
+import { POOL, TOKEN_A } from '../testing/fixtures'
+import { fetchTokensData } from '../tokens/tokensData'
 import { getDeltaTimestamps } from './deltaTimestamps'
 import { getBlocksFromTimestamps } from './getBlocksFromTimestamps'
 import { fetchPastBlocks, usableBlocks } from './pastBlocks'
@@ -73,5 +77,43 @@ describe('usable past blocks', () => {
   it('leaves every past state missing when the look-up fails', async () => {
     const source = testSource(fakeFetch(() => ({ errors: [{ message: 'down' }] })))
     expect(await fetchPastBlocks(source, [1, 2])).toEqual([undefined, undefined])
+  })
+})
+
+describe('past blocks shared by the overview', () => {
+  it('gives the figures and both tables one look-up, and asks for the current states without waiting for it', async () => {
+    let answerBlocks = () => {}
+    const blocksAsked = new Promise<void>((resolve) => (answerBlocks = resolve))
+    const fetch = fakeFetch(async ({ url, query }) => {
+      if (url === BLOCKS) {
+        await blocksAsked
+        return blocksAnswer(query!, referenceBlock)
+      }
+      if (query!.includes('factories('))
+        return { data: { factories: [{ txCount: '1', totalVolumeUSD: '1', totalFeesUSD: '1', totalValueLockedUSD: '1', totalProtocolFeesUSD: '0' }] } }
+      if (query!.includes('pools(')) return { data: { pools: [], bundles: [] } }
+      if (query!.includes('bundles')) return { data: { bundles: [], current: [], oneDay: [], twoDay: [], oneWeek: [] } }
+      return { data: { tokens: [] } }
+    })
+    const source = testSource(fetch)
+    const figures = Promise.all([fetchProtocolData(source), fetchPoolsData(source, [POOL]), fetchTokensData(source, [TOKEN_A])])
+    // every current state is on its way while the look-up is still unanswered
+    await vi.waitFor(() => expect(fetch.requests.filter((r) => r.url !== BLOCKS).map((r) => blockOfQuery(r.query))).toEqual([undefined, undefined, undefined]))
+    answerBlocks()
+    const [protocol, pools, tokens] = await figures
+    expect([protocol?.tvlUSD, pools, tokens]).toEqual([1, {}, {}])
+    expect(fetch.requests.filter((r) => r.url === BLOCKS)).toHaveLength(1)
+    expect(fetch.requests.filter((r) => r.url !== BLOCKS).map((r) => blockOfQuery(r.query))).toContain(ONE_DAY_BLOCK)
+  })
+
+  it('asks again after a failed look-up instead of keeping its failure', async () => {
+    let fail = true
+    const fetch = fakeFetch(({ query }) => (fail ? { errors: [{ message: 'down' }] } : blocksAnswer(query!, () => 21_000_001)))
+    const source = testSource(fetch)
+    expect(await fetchPastBlocks(source, [1, 2])).toEqual([undefined, undefined])
+    fail = false
+    expect(await fetchPastBlocks(source, [1, 2])).toEqual([21_000_001, 21_000_001])
+    expect(await fetchPastBlocks(source, [1, 2])).toEqual([21_000_001, 21_000_001])
+    expect(fetch.requests).toHaveLength(2)
   })
 })

@@ -43,7 +43,7 @@ export function velkorPairsOf(answer: unknown): DexScreenerPair[] {
 export async function fetchVelkorPairs(source: InfoSource, text?: string): Promise<DexScreenerPair[]> {
   try {
     if (!source.dexScreenerApi) throw new Error('No pair-statistics endpoint is set')
-    const response = await raceTimeout(source.fetch(dexScreenerSearchUrl(source.dexScreenerApi, text)), timeoutOf(source))
+    const response = await raceTimeout((signal) => source.fetch(dexScreenerSearchUrl(source.dexScreenerApi, text), { signal }), timeoutOf(source))
     if (!response.ok) throw new Error(`API error: ${response.status}`)
     return velkorPairsOf(await response.json())
   } catch (error) {

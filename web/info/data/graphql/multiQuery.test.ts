@@ -1,17 +1,24 @@
 import { describe, expect, it } from 'vitest'
 import { fakeFetch, httpStatus } from '../testing/fakeFetch'
 import { multiQuery } from './multiQuery'
+import { graphqlClient } from './request'
 
 const build = (subqueries: string[]) => `query q {\n${subqueries.join('\n')}\n}`
 const aliasesOf = (query: string | undefined) => [...(query ?? '').matchAll(/(a\d+):/g)].map((m) => m[1])
 const subqueries = (n: number) => Array.from({ length: n }, (_, i) => `a${i}: things { id }`)
+const echo = ({ query }: { query?: string }) => ({ data: Object.fromEntries(aliasesOf(query).map((a) => [a, [{ id: a }]])) })
 
 describe('multiQuery', () => {
-  it('sends consecutive batches and merges their answers', async () => {
-    const fetch = fakeFetch(({ query }) => ({ data: Object.fromEntries(aliasesOf(query).map((a) => [a, [{ id: a }]])) }))
+  it.each([
+    ['an endpoint URL', (fetch: ReturnType<typeof fakeFetch>) => ({ endpoint: 'http://x/graph', fetch })],
+    ['a ready client', (fetch: ReturnType<typeof fakeFetch>) => ({ endpoint: graphqlClient('http://x/graph', fetch), fetch: undefined })],
+  ])('sends consecutive batches to %s and merges their answers', async (_, target) => {
+    const fetch = fakeFetch(echo)
     const logged: string[] = []
-    const answer = await multiQuery(build, subqueries(5), 'http://x/graph', { fetch, batchSize: 2, log: (m) => logged.push(m) })
+    const { endpoint, fetch: optionFetch } = target(fetch)
+    const answer = await multiQuery(build, subqueries(5), endpoint, { fetch: optionFetch, batchSize: 2, log: (m) => logged.push(m) })
     expect(fetch.requests.map((r) => aliasesOf(r.query))).toEqual([['a0', 'a1'], ['a2', 'a3'], ['a4']])
+    expect(fetch.requests.map((r) => r.url)).toEqual(Array(3).fill('http://x/graph'))
     expect(Object.keys(answer!)).toEqual(['a0', 'a1', 'a2', 'a3', 'a4'])
     expect(logged).toEqual([])
   })
@@ -47,5 +54,28 @@ describe('multiQuery', () => {
     })
     expect(result).toBeUndefined()
     expect(logged).toEqual([['Failed to fetch info data', message]])
+  })
+
+  it('gives nothing when a later batch fails, never the earlier batches alone', async () => {
+    const fetch = fakeFetch((request) => (fetch.requests.length === 2 ? { errors: [{ message: 'second batch' }] } : echo(request)))
+    const logged: string[] = []
+    expect(
+      await multiQuery(build, subqueries(5), 'http://x/graph', { fetch, batchSize: 2, log: (m, e) => logged.push(`${m}: ${(e as Error).message}`) }),
+    ).toBeUndefined()
+    expect(fetch.requests).toHaveLength(2)
+    expect(logged).toEqual(['Failed to fetch info data: second batch'])
+  })
+
+  it('aborts a request that ran out of time', async () => {
+    let signal: AbortSignal | undefined
+    const fetch = Object.assign(
+      async (_url: string, init?: { signal?: AbortSignal }) => {
+        signal = init?.signal
+        return new Promise<never>(() => {})
+      },
+      { requests: [] },
+    )
+    expect(await multiQuery(build, subqueries(1), 'http://x/graph', { fetch, timeoutMs: 10, log: () => {} })).toBeUndefined()
+    expect(signal?.aborted).toBe(true)
   })
 })

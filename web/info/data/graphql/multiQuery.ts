@@ -1,11 +1,12 @@
 import { REQUEST_TIMEOUT_MS } from '../constants'
 import type { FetchFunction } from '../source'
-import { graphqlRequest, raceTimeout } from './request'
+import { graphqlClient, graphqlRequest, raceTimeout, type GraphQLEndpoint } from './request'
 
 export const MULTI_QUERY_FAILURE = 'Failed to fetch info data'
 
 export interface MultiQueryOptions {
-  fetch: FetchFunction
+  /** Posts the batches when the endpoint is given as a URL; a client brings its own. */
+  fetch?: FetchFunction
   batchSize?: number
   timeoutMs?: number
   log?: (message: string, error?: unknown) => void
@@ -19,15 +20,16 @@ export interface MultiQueryOptions {
 export async function multiQuery(
   buildQuery: (subqueries: string[]) => string,
   subqueries: readonly string[],
-  endpoint: string,
-  { fetch: fetchFn, batchSize = 1000, timeoutMs = REQUEST_TIMEOUT_MS, log = console.error }: MultiQueryOptions,
+  endpoint: GraphQLEndpoint,
+  { fetch: fetchFn, batchSize = 1000, timeoutMs = REQUEST_TIMEOUT_MS, log = console.error }: MultiQueryOptions = {},
 ): Promise<Record<string, unknown> | undefined> {
   const merged: Record<string, unknown> = {}
   try {
+    const client = typeof endpoint === 'string' ? graphqlClient(endpoint, fetchFn) : endpoint
     // a batch of no sub-queries would be an empty selection, which indexers reject
     for (let start = 0; start < subqueries.length; start += batchSize) {
       const batch = subqueries.slice(start, start + batchSize)
-      const answer = await raceTimeout(graphqlRequest(fetchFn, endpoint, buildQuery(batch)), timeoutMs)
+      const answer = await raceTimeout((signal) => graphqlRequest(client, buildQuery(batch), { signal }), timeoutMs)
       Object.assign(merged, answer)
       if (Object.keys(answer).length < batchSize) break
     }

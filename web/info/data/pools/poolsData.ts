@@ -1,11 +1,10 @@
-import { getDeltaTimestamps } from '../blocks/deltaTimestamps'
-import { fetchPastBlocks } from '../blocks/pastBlocks'
+import { fetchReferenceBlocks } from '../blocks/pastBlocks'
 import { combineStates, readAtBlocks } from '../blocks/pastStates'
 import { fetchNativePriceFallback } from '../dexscreener/nativePrice'
 import { decimal, list, record } from '../graphql/answer'
 import { gqlAddressList, gqlBlockArgument } from '../graphql/literals'
 import { subgraphQuery } from '../graphql/subgraph'
-import { logFailure, nowSeconds, type InfoSource } from '../source'
+import { logFailure, type InfoSource } from '../source'
 import { computePoolData, parsePoolList, type PoolData, type PoolFields } from './poolData'
 
 const TOKEN_FIELDS = `id
@@ -54,8 +53,7 @@ export function bundlePrice(data: Record<string, unknown>): number {
 export async function fetchPoolsData(source: InfoSource, addresses: readonly string[]): Promise<Record<string, PoolData> | undefined> {
   if (addresses.length === 0) return {}
   try {
-    const [oneDayTs, twoDayTs, weekTs] = getDeltaTimestamps(nowSeconds(source))
-    const blocks = await fetchPastBlocks(source, [oneDayTs, twoDayTs, weekTs])
+    const blocks = fetchReferenceBlocks(source)
     const read = async (block: number | undefined) => {
       const data = await subgraphQuery(source, poolsQuery(addresses, block))
       return { pools: parsePoolList(source, data.pools), bundle: bundlePrice(data) }

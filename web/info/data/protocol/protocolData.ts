@@ -1,10 +1,10 @@
-import { getDeltaTimestamps } from '../blocks/deltaTimestamps'
-import { fetchPastBlocks } from '../blocks/pastBlocks'
+import { fetchReferenceBlocks } from '../blocks/pastBlocks'
+import { readAtBlocks } from '../blocks/pastStates'
 import { percentChange, protocolPeriodFigure } from '../changes'
 import { decimal, list, record } from '../graphql/answer'
 import { gqlBlockArgument } from '../graphql/literals'
 import { subgraphQuery } from '../graphql/subgraph'
-import { logFailure, nowSeconds, type InfoSource } from '../source'
+import { logFailure, type InfoSource } from '../source'
 
 export interface ProtocolData {
   volumeUSD: number
@@ -64,15 +64,11 @@ export function computeProtocolData(now: FactoryTotals, oneDay?: FactoryTotals, 
 /** The overview's figures; undefined when the indexer fails or knows no factory. */
 export async function fetchProtocolData(source: InfoSource): Promise<ProtocolData | undefined> {
   try {
-    const [oneDayTs, twoDayTs] = getDeltaTimestamps(nowSeconds(source))
-    const [oneDayBlock, twoDayBlock] = await fetchPastBlocks(source, [oneDayTs, twoDayTs])
-    // a missing past block is not asked for at all: it is simply a missing past state
     const read = async (block: number | undefined) => parseFactory(await subgraphQuery(source, protocolQuery(block)))
-    const [now, oneDay, twoDay] = await Promise.all([
-      read(undefined),
-      oneDayBlock === undefined ? undefined : read(oneDayBlock),
-      twoDayBlock === undefined ? undefined : read(twoDayBlock),
-    ])
+    // the week-old block is not needed here, but asking for the same three as the tables lets them share one look-up
+    const blocks = fetchReferenceBlocks(source).then(([oneDay, twoDays]) => [oneDay, twoDays])
+    // a missing past block is not asked for at all: it is simply a missing past state
+    const [now, oneDay, twoDay] = await readAtBlocks(read, blocks, undefined)
     return now ? computeProtocolData(now, oneDay, twoDay) : undefined
   } catch (error) {
     logFailure(source, 'Failed to fetch protocol data', error)

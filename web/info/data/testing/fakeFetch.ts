@@ -20,9 +20,15 @@ export function fakeFetch(handler: (request: FakeRequest) => FakeAnswer | Promis
     const answer = await handler(request)
     if (answer && typeof answer === 'object' && (answer as { __fakeStatus?: boolean }).__fakeStatus) {
       const status = (answer as { status: number }).status
-      return { ok: false, status, json: async () => ({}) }
+      return { ok: false, status, headers: new Headers({ 'content-type': 'text/plain' }), json: async () => ({}), text: async () => 'failed' }
     }
-    return { ok: true, status: 200, json: async () => answer }
+    return {
+      ok: true,
+      status: 200,
+      headers: new Headers({ 'content-type': 'application/json' }),
+      json: async () => answer,
+      text: async () => JSON.stringify(answer),
+    }
   }
   return Object.assign(fn, { requests })
 }

@@ -1,11 +1,10 @@
-import { getDeltaTimestamps } from '../blocks/deltaTimestamps'
-import { fetchPastBlocks } from '../blocks/pastBlocks'
+import { fetchReferenceBlocks } from '../blocks/pastBlocks'
 import { combineStates, readAtBlocks } from '../blocks/pastStates'
 import { TOP_LIST_SIZE } from '../constants'
 import { address, list, record } from '../graphql/answer'
 import { gqlAddressList, gqlBlockArgument } from '../graphql/literals'
 import { subgraphQuery } from '../graphql/subgraph'
-import { isHiddenToken, logFailure, nowSeconds, type InfoSource } from '../source'
+import { isHiddenToken, logFailure, type InfoSource } from '../source'
 import { fetchNativePrices } from './nativePrices'
 import { computeTokenData, parseTokenList, type TokenData, type TokenFields } from './tokenData'
 
@@ -35,11 +34,12 @@ export const TOP_TOKENS_QUERY = `query topTokens {
 export async function fetchTokensData(source: InfoSource, addresses: readonly string[]): Promise<Record<string, TokenData> | undefined> {
   if (addresses.length === 0) return {}
   try {
-    const [oneDayTs, twoDayTs, weekTs] = getDeltaTimestamps(nowSeconds(source))
-    const blocks = await fetchPastBlocks(source, [oneDayTs, twoDayTs, weekTs])
+    const blocks = fetchReferenceBlocks(source)
     const read = async (block: number | undefined) => parseTokenList(source, (await subgraphQuery(source, tokensQuery(addresses, block))).tokens)
-    const [prices, states] = await Promise.all([fetchNativePrices(source, blocks), readAtBlocks(read, blocks, new Map<string, TokenFields>())])
-    return combineStates(states, (current, oneDay, twoDay, oneWeek) => computeTokenData(current, prices, oneDay, twoDay, oneWeek))
+    const states = readAtBlocks(read, blocks, new Map<string, TokenFields>())
+    states.catch(() => undefined)
+    const [prices, tokenStates] = await Promise.all([fetchNativePrices(source, await blocks), states])
+    return combineStates(tokenStates, (current, oneDay, twoDay, oneWeek) => computeTokenData(current, prices, oneDay, twoDay, oneWeek))
   } catch (error) {
     logFailure(source, 'Failed to fetch token data', error)
     return undefined
