@@ -19,7 +19,11 @@ const MAX = 2n ** 256n - 1n
 const MAX128 = 2n ** 128n - 1n
 const ether = (whole) => BigInt(whole) * 10n ** 18n
 
-const ERC20 = parseAbi(['function approve(address, uint256) returns (bool)', 'function balanceOf(address) view returns (uint256)', 'function deposit() payable'])
+const ERC20 = parseAbi([
+  'function approve(address, uint256) returns (bool)',
+  'function balanceOf(address) view returns (uint256)',
+  'function deposit() payable',
+])
 const MANAGER = parseAbi([
   'struct MintParams { address token0; address token1; uint24 fee; int24 tickLower; int24 tickUpper; uint256 amount0Desired; uint256 amount1Desired; uint256 amount0Min; uint256 amount1Min; address recipient; uint256 deadline; }',
   'function mint(MintParams params) payable returns (uint256 tokenId, uint128 liquidity, uint256 amount0, uint256 amount1)',
@@ -55,7 +59,13 @@ export const liquidityOf = async (tokenId) => (await call(contracts.positionMana
 export const blockNumber = async () => BigInt(await rpc('eth_blockNumber', []))
 
 const swapSingle = (tokenIn, tokenOut, amountIn, value = 0n) =>
-  send(contracts.smartRouter, SWAP, 'exactInputSingle', [{ tokenIn, tokenOut, fee: FEE, recipient: account, amountIn, amountOutMinimum: 0n, sqrtPriceLimitX96: 0n }], value)
+  send(
+    contracts.smartRouter,
+    SWAP,
+    'exactInputSingle',
+    [{ tokenIn, tokenOut, fee: FEE, recipient: account, amountIn, amountOutMinimum: 0n, sqrtPriceLimitX96: 0n }],
+    value,
+  )
 
 /** Trades both ways through the WPLS/USDC 0.05% pool, so positions in range earn fees in both tokens. */
 export async function tradeBothWays() {
