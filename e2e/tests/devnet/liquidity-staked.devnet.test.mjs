@@ -18,7 +18,7 @@ import {
   wpls,
   zoq,
 } from './liquidity-staked/chain.mjs'
-import { connect, newWalletContext, openPage, startStack } from './fixtures.mjs'
+import { connect, newWalletContext, openPage, shownByToken as shownOn, startStack } from './fixtures.mjs'
 
 // Account [8] stakes its own WPLS/USDC position in the farm, then collects
 // and removes through the farm from the pages: what the pages show before
@@ -46,15 +46,7 @@ after(async () => {
   await stack?.server.stop()
 })
 
-/** Raw amounts keyed by wrapped token address, from the rows that carry data-token. */
-async function shownByToken(prefix) {
-  const out = {}
-  for (const row of await page.locator(`[data-testid^="${prefix}"]`).all()) {
-    out[(await row.getAttribute('data-token')).toLowerCase()] = BigInt(await row.getAttribute('data-raw'))
-  }
-  return out
-}
-
+const shownByToken = (prefix) => shownOn(page, prefix)
 const holdings = async () => ({ pls: await nativeBalance(), usdc: await balanceOf(usdc), zoq: await balanceOf(zoq) })
 
 /** Waits for the one transaction the page sends after block `since`; it must have gone to the farm. */
