@@ -76,7 +76,8 @@ test('the staker may Add and Remove, and collecting through the farm pays exactl
   const id = staked.tokenId
   await page.goto(`${base()}/pool/id/?tokenId=${id}`)
   await page.getByTestId('position-page').waitFor()
-  for (const name of ['Add', 'Remove']) assert.notEqual(await page.getByRole('link', { name }).getAttribute('aria-disabled'), 'true', name)
+  // Enabled once the farm's ids for the account are read; until then the staker is not yet known.
+  for (const name of ['Add', 'Remove']) await page.getByRole('link', { name }).and(page.locator('[aria-disabled="false"]')).waitFor()
   await page.locator('[data-testid^="fee-amount-"]').first().waitFor()
   // The farm holds the token, so the wrapped-native choice is not offered to the staker.
   assert.equal(await page.getByText('Collect as WPLS').count(), 0)
