@@ -2,7 +2,7 @@
 // account, so every start gives the same addresses.
 import { encodeAbiParameters, stringToHex, keccak256, parseUnits } from 'viem';
 import { TOKENS } from './tokens.mjs';
-import { EXTRA_FEE_TIERS, REMOVED_FEE_TIERS, ZOQ_PER_SECOND } from './plan.mjs';
+import { EXTRA_FEE_TIERS, POSITION_ZOQ_PER_SECOND, REMOVED_FEE_TIERS, ZOQ_PER_SECOND } from './plan.mjs';
 
 export const MULTICALL3_ADDRESS = '0xcA11bde05977b3631167028862bE2a173976CA11';
 
@@ -95,6 +95,14 @@ export async function deployExchange(sender, artifacts) {
   const burnV2 = await sender.deploy(a.LpBurner, [v2.factory, v2.router, tokens.dtoken, tokens.wpls], 'LpBurner v2');
   const burnV1 = await sender.deploy(a.LpBurner, [v1.factory, v1.router, tokens.gtoken, tokens.wpls], 'LpBurner v1');
 
+  // Deployed last, so every address above stays what it was before it existed.
+  const positionFarm = await sender.deploy(
+    a.PositionFarm,
+    [positionManager, tokens.wpls, tokens.gtoken, parseUnits(String(POSITION_ZOQ_PER_SECOND), 18)],
+    'PositionFarm',
+  );
+  await sender.write(tokens.gtoken, a.TestToken.abi, 'setMinter', [positionFarm, true]);
+
   await sender.flush();
   await removeFeeTiers(sender.reader, v3Factory, REMOVED_FEE_TIERS);
 
@@ -121,6 +129,7 @@ export async function deployExchange(sender, artifacts) {
       positionManager,
       positionDescriptor,
       masterChef,
+      masterChefV3: positionFarm,
       burnContracts: [
         { label: 'DEX', factory: v2.factory, address: burnV2 },
         { label: 'ZOQ', factory: v1.factory, address: burnV1 },

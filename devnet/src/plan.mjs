@@ -76,6 +76,8 @@ export const TICK_SPACINGS = { 100: 1, 500: 10, 2500: 50, 10000: 200 };
 
 /** Reward of the farm master contract, whole ZOQ per second. */
 export const ZOQ_PER_SECOND = 1n;
+/** Reward of the position farm, shared by the liquidity staked in it. */
+export const POSITION_ZOQ_PER_SECOND = 1n;
 
 /**
  * Farms in pid order (the master contract numbers pools as they are added).

@@ -61,6 +61,15 @@ export async function serveTokenLists(context) {
   }
 }
 
+/** Raw amounts a page shows, keyed by lower-case token address, from the rows whose test id starts with `prefix`. */
+export async function shownByToken(page, prefix) {
+  const out = {}
+  for (const row of await page.locator(`[data-testid^="${prefix}"]`).all()) {
+    out[(await row.getAttribute('data-token')).toLowerCase()] = BigInt(await row.getAttribute('data-raw'))
+  }
+  return out
+}
+
 export async function rpc(method, params) {
   const res = await fetch(rpcUrl, { method: 'POST', headers: { 'content-type': 'application/json' }, body: JSON.stringify({ jsonrpc: '2.0', id: 1, method, params }) })
   return (await res.json()).result

@@ -10,7 +10,7 @@ import {
   tokenAddress,
   withdrawable,
 } from './liquidity-positions/chain.mjs'
-import { connect, newWalletContext, openPage, settings, startStack } from './fixtures.mjs'
+import { connect, newWalletContext, openPage, settings, shownByToken as shownOn, startStack } from './fixtures.mjs'
 
 // Account [3] mints its own position and classic holdings from the node, then
 // every figure the pages show before signing is checked against what the
@@ -38,13 +38,7 @@ after(async () => {
 
 const raw = async (testId) => BigInt(await page.getByTestId(testId).getAttribute('data-raw'))
 
-/** Raw amounts keyed by token address, from the rows that carry data-token. */
-async function shownByToken(prefix) {
-  const rows = page.locator(`[data-testid^="${prefix}"]`)
-  const out = {}
-  for (const row of await rows.all()) out[(await row.getAttribute('data-token')).toLowerCase()] = BigInt(await row.getAttribute('data-raw'))
-  return out
-}
+const shownByToken = (prefix) => shownOn(page, prefix)
 
 async function balances(tokens) {
   return Promise.all(tokens.map((t) => balanceOf(t)))

@@ -30,7 +30,11 @@ export const INTERFACE_MULTICALL_ADDRESSES = setting<Address>('interfaceMultical
 export const INTERFACE_MULTICALL_GAS_LIMIT = 1_000_000
 export const NONFUNGIBLE_POSITION_MANAGER_ADDRESSES = setting<Address>('positionManager')
 export const MASTER_CHEF_ADDRESSES = setting<Address>('masterChef')
-export const MASTER_CHEF_V3_ADDRESSES = MASTER_CHEF_ADDRESSES
+// One farm contract holds both LP stakes and staked positions; a deployment
+// may still name a separate contract for positions (the devnet does, so its
+// LP farm keeps the address it had before positions could be staked).
+const POSITION_FARM_ADDRESSES = setting<Address>('masterChefV3')
+export const MASTER_CHEF_V3_ADDRESSES: ChainTable<Address> = { ...MASTER_CHEF_ADDRESSES, ...POSITION_FARM_ADDRESSES }
 export const MULTICALL_ADDRESSES: ChainTable<Address> = { [ChainId.ETHEREUM]: deployment.chain.multicall3 }
 /** The burn contracts of the burn page, each with its label and the factory of its pairs. */
 export const BURN_CONTRACTS: BurnContractSetting[] = Array.isArray(deployment.contracts.burnContracts)

@@ -44,15 +44,20 @@ const contracts = settings.contracts
 export const tokenAddress = (key) => settings.tokens[key].address
 const units = (key, whole) => BigInt(whole) * 10n ** BigInt(settings.tokens[key].decimals)
 
-async function call(to, abi, functionName, args = [], from = account) {
+/** A static call as `from` (an unlocked account or any address). */
+export async function callAs(from, to, abi, functionName, args = []) {
   const data = encodeFunctionData({ abi, functionName, args })
   const result = await rpc('eth_call', [{ from, to, data }, 'latest'])
   return decodeFunctionResult({ abi, functionName, data: result })
 }
 
-async function send(to, abi, functionName, args) {
+const call = (to, abi, functionName, args = [], from = account) => callAs(from, to, abi, functionName, args)
+const send = (to, abi, functionName, args) => sendAs(account, to, abi, functionName, args)
+
+/** A transaction from an unlocked account, waited for; a revert throws. */
+export async function sendAs(from, to, abi, functionName, args, value = 0n) {
   const data = encodeFunctionData({ abi, functionName, args })
-  const hash = await rpc('eth_sendTransaction', [{ from: account, to, data, gas: '0x989680' }])
+  const hash = await rpc('eth_sendTransaction', [{ from, to, data, gas: '0x989680', value: `0x${value.toString(16)}` }])
   for (;;) {
     const receipt = await rpc('eth_getTransactionReceipt', [hash])
     if (receipt) {
