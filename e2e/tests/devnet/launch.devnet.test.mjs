@@ -299,7 +299,8 @@ describe('token launch', () => {
     }
     assert.deepEqual(shown.ticks, tokenIsFirst ? [-69200, 0] : [0, 69200])
     const [shownToken, shownPls] = tokenIsFirst ? shown.amounts : [...shown.amounts].reverse()
-    assert.equal(shownToken, 600_000n * TOKEN)
+    // the typed 600000 tokens, less what the position math rounds away in the pool's favour
+    assert.ok(shownToken <= 600_000n * TOKEN && 600_000n * TOKEN - shownToken < 1000n, `token amount ${shownToken}`)
     const before = { token: await erc20Balance(token, owner), pls: await nativeBalance(owner) }
     await page.locator('#confirm-add-v3').click()
     // Sending moves the wizard on, with no pool balance stored for the limits.
