@@ -2,13 +2,16 @@ import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { recordToasts } from '../harness.mjs'
 import { accounts, connect, newWalletContext, openPage, settings, startStack } from './fixtures.mjs'
-import { read, readAddress, transfer } from './launch/token.mjs'
+import { latestTransaction, read, readAddress, transfer } from './launch/token.mjs'
+import { ZERO, erc20Balance, getPool, increaseLiquidityEvent, minedReceipt, nativeBalance } from './liquidity-add/chain.mjs'
 
 // Account 5 launches (it holds only PLS); 8 and 9 are outsiders who trade the token.
 const owner = accounts[5]
 const holder = accounts[8]
 const outsider = accounts[9]
 const router = settings.contracts.v2Router
+const manager = settings.contracts.positionManager
+const wpls = settings.tokens.wpls.address
 const TOKEN = 10n ** 18n
 
 let stack
@@ -243,6 +246,85 @@ describe('token launch', () => {
     assert.deepEqual(problems.errors, [])
     // Every refusal was caught before the wallet; no sent transaction failed.
     assert.equal((await toastTitles()).filter((t) => t === 'Transaction Failed' || t === 'Confirmation Error').length, 0)
+    await context.close()
+  })
+
+  test('seed a 1 % concentrated pool from step 2: the pool, the position and the amounts are what the page showed', async () => {
+    const { context } = await newWalletContext(stack.browser, { account: owner })
+    const { page, problems } = await openPage(context)
+    await page.goto(`${stack.server.base}/launch/step1/`)
+    await connect(page)
+    await page.locator('#token-name').fill('Orbit')
+    await page.locator('#token-symbol').fill('ORB')
+    await page.locator('#token-supply').fill('1000000')
+    await page.locator('#use-connected-address').click()
+    await page.locator('#token-router').selectOption('v3')
+    await page.locator('#deploy-token-button').click()
+    await page.locator('#deploy-message', { hasText: 'Deployment successful! Contract: ' }).waitFor({ timeout: 60_000 })
+    const token = (await stored(page)).contractAddress
+    await page.locator('#deploy-token-button', { hasText: 'Proceed to Step 2' }).click()
+    await page.locator('#continue-to-step2').click()
+    await page.waitForURL('**/launch/step2/')
+
+    // The concentrated form for the token against PLS in the 1 % tier: two range choices, no direction toggle.
+    await page.locator('#liquidity-version-v3').click()
+    await page.getByRole('heading', { name: 'Add V3 Liquidity' }).waitFor()
+    await page.locator('#start-price-input').waitFor()
+    assert.deepEqual(await page.locator('#range-presets button').allTextContents(), ['One Side Sell 1000x', 'Full Range'])
+    assert.equal(await page.locator('#rate-toggle').count(), 0)
+    assert.equal(await page.getByText('This pool must be initialized', { exact: false }).count(), 0)
+
+    // Opening at 0.001 PLS per token, the range runs from 0.98 to 1000 times that, on multiples of 200 ticks.
+    await page.locator('#start-price-input').fill('0.001')
+    await page.locator('.range-preset', { hasText: 'One Side Sell 1000x' }).click()
+    await page.waitForFunction(() => document.querySelector('#range-min input')?.value !== '' && document.querySelector('#range-max input')?.value !== '')
+    const [minShown, maxShown] = [Number(await page.locator('#range-min input').inputValue()), Number(await page.locator('#range-max input').inputValue())]
+    assert.ok(minShown > 0.00097 && minShown < 0.00099, `min ${minShown}`)
+    assert.ok(maxShown > 0.99 && maxShown < 1.01, `max ${maxShown}`)
+    await page.locator('#add-liquidity-input-tokena input').fill('600000')
+    await page.waitForFunction(() => document.querySelector('#add-liquidity-input-tokenb input')?.value !== '')
+    // The token needs the position manager's allowance; PLS goes as the value.
+    await page.locator('#enable-a').click()
+    await page.locator('#enable-a').waitFor({ state: 'detached', timeout: 60_000 })
+    await page.locator('#add-liquidity-submit:not([disabled])', { hasText: 'Add' }).click()
+
+    // What the confirmation offers before signing…
+    const preview = page.locator('#position-preview')
+    await preview.waitFor()
+    const tokenIsFirst = BigInt(token) < BigInt(wpls)
+    const shown = {
+      liquidity: BigInt(await preview.getAttribute('data-liquidity')),
+      ticks: [Number(await preview.getAttribute('data-tick-lower')), Number(await preview.getAttribute('data-tick-upper'))],
+      amounts: [BigInt(await preview.locator('.preview-amount-0 .amount').getAttribute('data-raw')), BigInt(await preview.locator('.preview-amount-1 .amount').getAttribute('data-raw'))],
+    }
+    assert.deepEqual(shown.ticks, tokenIsFirst ? [-69200, 0] : [0, 69200])
+    const [shownToken, shownPls] = tokenIsFirst ? shown.amounts : [...shown.amounts].reverse()
+    // the typed 600000 tokens, less what the position math rounds away in the pool's favour
+    assert.ok(shownToken <= 600_000n * TOKEN && 600_000n * TOKEN - shownToken < 1000n, `token amount ${shownToken}`)
+    const before = { token: await erc20Balance(token, owner), pls: await nativeBalance(owner) }
+    await page.locator('#confirm-add-v3').click()
+    // Sending moves the wizard on, with no pool balance stored for the limits.
+    await page.waitForURL('**/launch/step3/')
+    const afterSeeding = await stored(page)
+    assert.deepEqual([afterSeeding.currentStep, afterSeeding.lpTokenAmount], ['step3', ''])
+    assert.equal(await page.locator('#limits-supply').inputValue(), '')
+
+    // …is what the chain did, to the raw unit: a 1 % pool, the wallet's position NFT, both amounts moved.
+    const sent = await latestTransaction(owner, manager)
+    const receipt = await minedReceipt(sent.hash)
+    const event = increaseLiquidityEvent(receipt, manager)
+    assert.deepEqual([event.liquidity, event.amount0, event.amount1], [shown.liquidity, ...shown.amounts])
+    assert.equal((await readAddress(manager, 'ownerOf(uint256)', [event.tokenId])).toLowerCase(), owner.toLowerCase())
+    const position = await read(manager, 'positions(uint256)', [event.tokenId])
+    const signed = (word) => Number(BigInt.asIntN(24, word))
+    assert.deepEqual([position[4], signed(position[5]), signed(position[6]), position[7]], [10000n, ...shown.ticks, shown.liquidity])
+    const pool = await getPool(settings.contracts.v3Factory, token, wpls, 10000)
+    assert.notEqual(pool, ZERO)
+    assert.deepEqual([await erc20Balance(token, pool), await erc20Balance(wpls, pool)], [shownToken, shownPls])
+    const gas = BigInt(receipt.gasUsed) * BigInt(receipt.effectiveGasPrice)
+    assert.deepEqual([before.token - (await erc20Balance(token, owner)), before.pls - (await nativeBalance(owner))], [shownToken, shownPls + gas])
+
+    assert.deepEqual(problems.errors, [])
     await context.close()
   })
 })

@@ -1,10 +1,11 @@
 import Link from 'next/link'
 import { useRouter } from 'next/router'
 import { useCallback, useMemo } from 'react'
-import { FeeAmount, Native, type Token } from '../../exchange'
+import { Native, type Token } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import { LiquidityFormProvider } from '../../shared/liquidity-forms/LiquidityFormProvider'
 import { V3FormView } from '../../shared/liquidity-forms/V3FormView'
+import { SEEDING_FEE, SEEDING_RANGE_PRESETS } from '../core/concentratedSeeding'
 import type { LaunchStep } from '../core/launcherState'
 import { Title } from '../ui/styles'
 
@@ -22,7 +23,7 @@ export function ConcentratedSeeding({ token, setStep }: { token: Token; setStep:
     <LiquidityFormProvider onAddLiquidityCallback={onSent}>
       <Link href="/launch/step1">←</Link>
       <Title>Add V3 Liquidity</Title>
-      <V3FormView feeAmount={FeeAmount.HIGH} baseCurrency={token} quoteCurrency={native} hidePoolInitWarning />
+      <V3FormView feeAmount={SEEDING_FEE} baseCurrency={token} quoteCurrency={native} rangePresetKeys={SEEDING_RANGE_PRESETS} hidePoolInitWarning />
     </LiquidityFormProvider>
   )
 }

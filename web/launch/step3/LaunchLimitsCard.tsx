@@ -1,6 +1,6 @@
 import Link from 'next/link'
 import { useRouter } from 'next/router'
-import { useEffect, useState } from 'react'
+import { useState } from 'react'
 import { isUserRejected } from '../../frame/transactions/errors'
 import { useToast } from '../../frame/ui/toast/ToastsProvider'
 import { CommitButton } from '../../frame/wallet/CommitButton'
@@ -18,17 +18,13 @@ export function LaunchLimitsCard() {
   const router = useRouter()
   const { toastError, toastSuccess } = useToast()
   const { canSend, send } = useLaunchTokenWrite(state.contractAddress)
-  const [supply, setSupply] = useState('')
+  // Until the user types, the basis is the pool balance stored in step 2, shown from the first render on.
+  const [typedSupply, setSupply] = useState<string>()
+  const supply = typedSupply ?? state.lpTokenAmount
   const [maxTx, setMaxTx] = useState('1')
   const [cap, setCap] = useState('5')
   const [busy, setBusy] = useState(false)
   const [tx, setTx] = useState<{ hash: string; confirmed: boolean }>()
-
-  useEffect(() => {
-    if (loaded) setSupply(state.lpTokenAmount)
-    // the basis stored when the page opened
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [loaded])
 
   if (!loaded) return null
   if (!state.contractAddress) return <NoContractAddress hint="Please complete Step 1 and Step 2 first" />

@@ -11,7 +11,7 @@ import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { PoolState } from '../liquidity'
 import { AmountInput } from './AmountInput'
 import { usePoolAddress } from './chainReads'
-import { FULL_RANGE_KEY, ZOOM_LEVELS, presetRangeTexts, rangePresetButtons } from './core/feeTiers'
+import { FULL_RANGE_KEY, ZOOM_LEVELS, presetRangeTextsForPool, rangePresetButtons } from './core/feeTiers'
 import { MintField } from './core/mintFormState'
 import { rangePriceText, v3SupplyingText } from './core/v3Texts'
 import { LiquidityChartRangeInput } from './LiquidityChartRangeInput'
@@ -58,6 +58,7 @@ export function V3FormView({
   confirmTitle = 'Add V3 Liquidity',
   onSubmitted,
   disabledReason,
+  rangePresetKeys,
 }: {
   feeAmount?: FeeAmount
   baseCurrency?: Currency
@@ -71,6 +72,8 @@ export function V3FormView({
   onSubmitted?: () => void
   /** A reason known to the embedding page that forbids the deposit (shown on the button). */
   disabledReason?: string
+  /** The range presets offered (all of the tier's when absent); "Full Range" is always offered. */
+  rangePresetKeys?: readonly number[]
 }) {
   const { state: form, onAddLiquidityCallback, dispatch } = useLiquidityForm()
   const { account } = useActiveWalletState()
@@ -132,8 +135,7 @@ export function V3FormView({
     }
     const preset = rangePresetButtons(feeAmount).find((p) => p.key === key)
     if (!preset) return
-    const current = Number(pool.token0Price.toSignificant(8))
-    const { left, right } = presetRangeTexts(current, preset.zoom, invertPrice)
+    const { left, right } = presetRangeTextsForPool(pool, preset.zoom, invertPrice)
     handlers.onBothRangeInput({ leftTypedValue: left, rightTypedValue: right })
     setActivePreset(key)
   }
@@ -285,7 +287,7 @@ export function V3FormView({
           ) : (
             <div id="range-presets" style={{ display: 'flex', flexWrap: 'wrap', gap: 6 }}>
               {feeAmount !== undefined
-                ? rangePresetButtons(feeAmount).map((preset) => (
+                ? rangePresetButtons(feeAmount, rangePresetKeys).map((preset) => (
                     <button
                       key={preset.key}
                       type="button"

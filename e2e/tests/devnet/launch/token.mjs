@@ -17,6 +17,8 @@ const SELECTORS = {
   'getPair(address,address)': 'e6a43905',
   'getReserves()': '0902f1ac',
   'token0()': '0dfe1681',
+  'ownerOf(uint256)': '6352211e',
+  'positions(uint256)': '99fbab88',
 }
 
 const word = (value) => (typeof value === 'string' ? value.toLowerCase().replace(/^0x/, '') : value.toString(16)).padStart(64, '0')
@@ -66,4 +68,15 @@ export async function transfer(token, from, to, amount) {
   const reason = await revertReason(from, token, data)
   if (reason !== null) return reason
   return (await send(from, token, data)) === 1 ? 'ok' : 'reverted'
+}
+
+/** The latest mined transaction from one address to another (searched over the last few blocks). */
+export async function latestTransaction(from, to) {
+  const latest = BigInt(await rpc('eth_blockNumber', []))
+  for (let n = latest; n >= 0n && latest - n < 20n; n--) {
+    const block = await rpc('eth_getBlockByNumber', [`0x${n.toString(16)}`, true])
+    const found = block.transactions.findLast((t) => t.from.toLowerCase() === from.toLowerCase() && t.to?.toLowerCase() === to.toLowerCase())
+    if (found) return found
+  }
+  throw new Error(`no transaction from ${from} to ${to} in the last blocks`)
 }

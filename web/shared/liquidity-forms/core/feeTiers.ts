@@ -1,4 +1,4 @@
-import { FeeAmount, MAX_TICK, MIN_TICK, TICK_SPACINGS, nearestUsableTick } from '../../../exchange'
+import { FeeAmount, MAX_TICK, MIN_TICK, TICK_SPACINGS, nearestUsableTick, type Pool } from '../../../exchange'
 
 export interface FeeTierInfo {
   label: string
@@ -36,6 +36,9 @@ export const ZOOM_LEVELS: Record<FeeAmount, ZoomLevels> = {
 const zoom = (initialMin: number, initialMax: number, min: number, max: number): ZoomLevels => ({ initialMin, initialMax, min, max })
 const ONE_SIDE = zoom(1, 1000, 0.00001, 1000)
 
+/** The preset from (about) the price up to a thousandfold: a position that sells the base as its price rises. */
+export const ONE_SIDE_SELL_KEY = 98
+
 export const RANGE_PRESETS: Record<FeeAmount, Record<number, ZoomLevels>> = {
   [FeeAmount.LOWEST]: { 0.1: zoom(0.999, 1.001, 0.00001, 1.5), 0.5: zoom(0.995, 1.005, 0.00001, 1.5), 1: zoom(0.99, 1.01, 0.00001, 1.5), 98: ONE_SIDE },
   [FeeAmount.LOW]: { 5: zoom(0.95, 1.054, 0.00001, 1.5), 10: zoom(0.9, 1.11, 0.00001, 1.5), 20: zoom(0.8, 1.25, 0.00001, 1.5), 98: ONE_SIDE },
@@ -50,12 +53,13 @@ export const RANGE_PRESETS: Record<FeeAmount, Record<number, ZoomLevels>> = {
 
 export const FULL_RANGE_KEY = 100
 
-/** The preset buttons of a tier, in numeric order, with their labels. */
-export function rangePresetButtons(fee: FeeAmount): { key: number; label: string; zoom: ZoomLevels }[] {
+/** The preset buttons of a tier, in numeric order, with their labels; `only` narrows them to those keys. */
+export function rangePresetButtons(fee: FeeAmount, only?: readonly number[]): { key: number; label: string; zoom: ZoomLevels }[] {
   return Object.entries(RANGE_PRESETS[fee])
     .map(([key, levels]) => ({ key: Number(key), zoom: levels }))
+    .filter(({ key }) => !only || only.includes(key))
     .sort((a, b) => a.key - b.key)
-    .map(({ key, zoom: levels }) => ({ key, zoom: levels, label: key === 98 ? 'One Side Sell 1000x' : `${key}% buy/sell` }))
+    .map(({ key, zoom: levels }) => ({ key, zoom: levels, label: key === ONE_SIDE_SELL_KEY ? 'One Side Sell 1000x' : `${key}% buy/sell` }))
 }
 
 /** Both bounds as multiples of the current price, as the range inputs take them (8 significant digits). */
@@ -63,6 +67,11 @@ export function presetRangeTexts(currentPrice: number, levels: ZoomLevels, inver
   const price = invertPrice ? 1 / currentPrice : currentPrice
   const text = (factor: number) => String(Number((price * factor).toPrecision(8)))
   return { left: text(levels.initialMin), right: text(levels.initialMax) }
+}
+
+/** A preset's bound texts around a pool's current price (8 significant digits), as clicking it types them. */
+export function presetRangeTextsForPool(pool: Pool, levels: ZoomLevels, invertPrice: boolean): { left: string; right: string } {
+  return presetRangeTexts(Number(pool.token0Price.toSignificant(8)), levels, invertPrice)
 }
 
 /** The lowest and highest ticks a position of this tier may use. */
