@@ -1,15 +1,7 @@
 import { lazyPart } from '../ui/lazyPart'
+import type { SettingsModalProps } from './settingsMode'
 
-export enum SettingsMode {
-  SWAP_LIQUIDITY = 'SWAP_LIQUIDITY',
-  VELKOR = 'VELKOR',
-}
-
-export interface SettingsModalProps {
-  mode?: SettingsMode
-  onDismiss?: () => void
-  onClearRecipient?: () => void
-}
+export { SettingsMode } from './settingsMode'
 
 /** The settings dialog; its code is fetched when it first opens. */
 export const GlobalSettings_SettingsModal = lazyPart<SettingsModalProps>(() => import('./SettingsDialog').then((m) => m.SettingsDialog))
