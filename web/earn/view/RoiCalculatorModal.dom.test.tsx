@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen } from '@testing-library/react'
 import { ThemeProvider } from 'styled-components'
-import { afterEach, describe, expect, test, vi } from 'vitest'
+import { afterEach, beforeAll, describe, expect, test, vi } from 'vitest'
+import { Modal_Modal } from '../../frame/ui/modal/Modal'
 import { MatchBreakpointsProvider } from '../../frame/ui/breakpoints/MatchBreakpointsProvider'
 import { lightTheme } from '../../frame/ui/theme/themes'
 import { RoiCalculatorModal, type RoiCalculatorModalProps } from './RoiCalculatorModal'
@@ -17,6 +18,8 @@ vi.mock('framer-motion', async () => {
 })
 
 afterEach(cleanup)
+// The dialog frame is fetched on demand; here it is in before a dialog renders.
+beforeAll(() => Modal_Modal.load())
 
 const props: RoiCalculatorModalProps = {
   earningTokenPrice: 1,

@@ -1,6 +1,5 @@
 import { deployment } from '../config/deployment'
 import { uriToHttp } from './uriToHttp'
-import { assertTokenList } from './validate'
 import type { TokenList } from './types'
 
 export const DEFAULT_TOKEN_LOGO = deployment.services.defaultTokenLogo ?? 'https://tokens.velkor.example/tokens/exe.png'
@@ -46,6 +45,8 @@ export async function getTokenList(listUrl: string, fetchFn: Fetch = (u) => fetc
       // A body that is not JSON is a list that fails validation, not a crash.
       throw new Error('Token list failed validation: body is not JSON')
     }
+    // The compiled schema is large and only a fetched list needs it.
+    const { assertTokenList } = await import('./validate')
     return assertTokenList(cleanTokenList(json))
   }
   throw new Error('Failed to fetch token list from all possible URLs')

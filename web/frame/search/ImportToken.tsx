@@ -4,7 +4,7 @@ import { getBlockExploreLink, getBlockExploreName } from '../chains/explorer'
 import { SUPPORTED_CHAINS } from '../chains/supported'
 import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { useAddUserToken } from '../tokens/hooks'
-import { shortAccount } from '../wallet/WalletModal'
+import { shortAccount } from '../wallet/shortAccount'
 import { ActionButton, Column, DangerBox } from './styles'
 
 export function ImportToken({ tokens, handleCurrencySelect }: { tokens: Token[]; handleCurrencySelect?: (t: Token) => void }) {

@@ -2,9 +2,10 @@
 import { act, cleanup, render, screen } from '@testing-library/react'
 import { useState } from 'react'
 import { ThemeProvider } from 'styled-components'
-import { afterEach, describe, expect, test, vi } from 'vitest'
+import { afterEach, beforeAll, describe, expect, test, vi } from 'vitest'
 import { MatchBreakpointsProvider, useMatchBreakpoints } from './breakpoints/MatchBreakpointsProvider'
-import { ModalProvider } from './modal/ModalContext'
+import { Modal_Modal } from './modal/Modal'
+import { ModalLayerPart, ModalProvider } from './modal/ModalContext'
 import { Modal_useModal } from './modal/useModal'
 import { lightTheme } from './theme/themes'
 import { ToastsProvider, useToast } from './toast/ToastsProvider'
@@ -21,6 +22,10 @@ vi.mock('framer-motion', async () => {
 })
 
 afterEach(cleanup)
+// The dialog layer is fetched on demand; here it is in before the first dialog opens.
+beforeAll(async () => {
+  await Promise.all([ModalLayerPart.load(), Modal_Modal.load()])
+})
 
 function Shown({ label, onDismiss }: { label: string; onDismiss?: () => void }) {
   return (

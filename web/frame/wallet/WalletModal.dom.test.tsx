@@ -1,8 +1,9 @@
 // @vitest-environment jsdom
 import { cleanup, render, screen } from '@testing-library/react'
 import { ThemeProvider } from 'styled-components'
-import { afterEach, expect, test, vi } from 'vitest'
+import { afterEach, beforeAll, expect, test, vi } from 'vitest'
 import { MatchBreakpointsProvider } from '../ui/breakpoints/MatchBreakpointsProvider'
+import { Modal_Modal } from '../ui/modal/Modal'
 import { lightTheme } from '../ui/theme/themes'
 import { WalletModal } from './WalletModal'
 
@@ -18,6 +19,8 @@ vi.mock('./useAuth', () => ({ hooks_useAuth: () => ({ logout: async () => undefi
 vi.mock('../transactions/hooks', () => ({ useAllSortedRecentTransactions: () => ({}) }))
 
 afterEach(cleanup)
+// The dialog frame is fetched on demand; here it is in before the dialog renders.
+beforeAll(() => Modal_Modal.load())
 
 test('the wallet dialog of a connected account: title "Welcome!", heading "Wallet", then the two boxes', () => {
   render(

@@ -7,12 +7,8 @@ import { SUPPORTED_CHAINS } from '../chains/supported'
 import { Modal_Modal } from '../ui/modal/Modal'
 import { clearAllTransactions, type TransactionRecord } from '../state/transactions'
 import { useAllSortedRecentTransactions } from '../transactions/hooks'
+import { shortAccount } from './shortAccount'
 import { hooks_useAuth } from './useAuth'
-
-/** First six and last four characters. */
-export function shortAccount(address: string): string {
-  return `${address.slice(0, 6)}...${address.slice(-4)}`
-}
 
 /** A balance cut (not rounded) to 6 decimal places. */
 export function cutDecimals(value: bigint, decimals: number, places = 6): string {

@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 import { act, cleanup, render, screen } from '@testing-library/react'
 import { ThemeProvider } from 'styled-components'
-import { afterEach, describe, expect, test, vi } from 'vitest'
+import { afterEach, beforeAll, describe, expect, test, vi } from 'vitest'
+import { Modal_Modal } from '../../frame/ui/modal/Modal'
 import { MatchBreakpointsProvider } from '../../frame/ui/breakpoints/MatchBreakpointsProvider'
 import { lightTheme } from '../../frame/ui/theme/themes'
 import { synthesizeChart } from '../prices/dexscreener/chartPoints'
@@ -49,6 +50,9 @@ function show() {
 
 // the last point is at 11:45 UTC on 2025-12-16: the same date in any time zone within eleven hours of UTC
 const POINTS = synthesizeChart(2, 12.345, 1_765_886_400, () => 0.5)
+
+// The dialog frame is fetched on demand; here it is in before a dialog renders.
+beforeAll(() => Modal_Modal.load())
 
 describe('price chart dialog', () => {
   test('while loading: the spinner text under the title', () => {

@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen } from '@testing-library/react'
 import { ThemeProvider } from 'styled-components'
-import { afterEach, describe, expect, test, vi } from 'vitest'
+import { afterEach, beforeAll, describe, expect, test, vi } from 'vitest'
+import { Modal_Modal } from '../../frame/ui/modal/Modal'
 import { MatchBreakpointsProvider } from '../../frame/ui/breakpoints/MatchBreakpointsProvider'
 import { lightTheme } from '../../frame/ui/theme/themes'
 import { getBlockExploreLink } from '../../frame/chains/explorer'
@@ -33,6 +34,9 @@ function renderDialog(props: { attemptingTxn: boolean; hash?: string; pendingTex
     </ThemeProvider>,
   )
 }
+
+// The dialog frame is fetched on demand; here it is in before a dialog renders.
+beforeAll(() => Modal_Modal.load())
 
 describe('transaction dialog', () => {
   test('content first, then pending with its text, then submitted with the explorer link', () => {

@@ -1,11 +1,14 @@
 import { useAccount } from 'wagmi'
 import { SmallButton } from '../../ui/buttons/SmallButton'
+import { lazyPart } from '../../ui/lazyPart'
 import { Modal_useModal } from '../../ui/modal/useModal'
 import { useConnectModal } from '../../wallet/ConnectModal'
-import { WalletModal } from '../../wallet/WalletModal'
 import { usePendingTransactions } from '../../transactions/hooks'
 import { shortenAddress } from './shortenAddress'
 import { SpinnerIcon } from './icons'
+
+// The account dialog's code is fetched when it first opens.
+const WalletModal = lazyPart<{ onDismiss?: () => void }>(() => import('../../wallet/WalletModal').then((m) => m.WalletModal))
 
 function ConnectButton() {
   const { open } = useConnectModal('Connect')

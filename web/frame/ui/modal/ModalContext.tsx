@@ -1,7 +1,8 @@
-import { AnimatePresence, motion } from 'framer-motion'
 import { createContext, isValidElement, cloneElement, useCallback, useEffect, useMemo, useState, type ReactElement, type ReactNode } from 'react'
 import { createPortal } from 'react-dom'
-import styled from 'styled-components'
+import { lazyPart } from '../lazyPart'
+import { Modal_Modal } from './Modal'
+import type { ModalLayerProps } from './ModalLayer'
 
 export interface ModalState {
   isOpen: boolean
@@ -24,35 +25,8 @@ export const ModalContext = createContext<ModalContextApi>({
   onDismiss: () => undefined,
 })
 
-export const Backdrop = styled(motion.div)`
-  position: fixed;
-  inset: 0;
-  background: rgba(0, 0, 0, 0.6);
-  z-index: ${({ theme }) => theme.zIndices.modal - 1};
-`
-
-export const ModalWrapper = styled.div`
-  position: fixed;
-  inset: 0;
-  display: flex;
-  align-items: flex-end;
-  justify-content: center;
-  z-index: ${({ theme }) => theme.zIndices.modal};
-  pointer-events: none;
-  & > * {
-    pointer-events: auto;
-  }
-  ${({ theme }) => theme.mediaQueries.md} {
-    align-items: center;
-  }
-`
-
-export const backdropMotion = {
-  initial: { opacity: 0 },
-  animate: { opacity: 1 },
-  exit: { opacity: 0 },
-  transition: { duration: 0.3 },
-}
+/** The animated layer, fetched after the first paint rather than with the page. */
+export const ModalLayerPart = lazyPart<ModalLayerProps>(() => import('./ModalLayer').then((m) => m.ModalLayer))
 
 function useViewportHeightVariable() {
   useEffect(() => {
@@ -67,6 +41,11 @@ function useViewportHeightVariable() {
 export function ModalProvider({ children }: { children: ReactNode }) {
   const [state, setState] = useState<ModalState>({ isOpen: false, nodeId: '', modalNode: null, closeOnOverlayClick: true })
   useViewportHeightVariable()
+  // The layer mounts with the page and so fetches itself; the dialog frame is
+  // fetched alongside so that the first dialog opens without a wait.
+  useEffect(() => {
+    Modal_Modal.load().catch((error) => console.error('Failed to load the dialog frame:', error))
+  }, [])
 
   const onPresent = useCallback((modalNode: ReactNode, nodeId: string, closeOnOverlayClick: boolean) => {
     setState({ isOpen: true, nodeId, modalNode, closeOnOverlayClick })
@@ -88,16 +67,9 @@ export function ModalProvider({ children }: { children: ReactNode }) {
       {children}
       {portalTarget &&
         createPortal(
-          <AnimatePresence>
-            {state.isOpen && (
-              <>
-                <Backdrop key="backdrop" {...backdropMotion} onClick={onOverlayClick} data-testid="modal-backdrop" />
-                <ModalWrapper key={`modal-${state.nodeId}`}>
-                  {isValidElement(state.modalNode) ? cloneElement(state.modalNode as ReactElement<{ onDismiss?: () => void }>, { onDismiss }) : state.modalNode}
-                </ModalWrapper>
-              </>
-            )}
-          </AnimatePresence>,
+          <ModalLayerPart isOpen={state.isOpen} dialogKey={`modal-${state.nodeId}`} onOverlayClick={onOverlayClick} backdropTestId="modal-backdrop">
+            {isValidElement(state.modalNode) ? cloneElement(state.modalNode as ReactElement<{ onDismiss?: () => void }>, { onDismiss }) : state.modalNode}
+          </ModalLayerPart>,
           portalTarget,
         )}
     </ModalContext.Provider>

@@ -1,7 +1,6 @@
-import { AnimatePresence } from 'framer-motion'
 import { cloneElement, isValidElement, useCallback, useState, type ReactElement, type ReactNode } from 'react'
 import { createPortal } from 'react-dom'
-import { Backdrop, backdropMotion, ModalWrapper } from './ModalContext'
+import { ModalLayerPart } from './ModalContext'
 
 export interface ModalV2Props {
   isOpen?: boolean
@@ -15,16 +14,9 @@ export function ModalV2({ isOpen, onDismiss, closeOnOverlayClick, children }: Mo
   if (typeof document === 'undefined') return null
   const target = document.getElementById('portal-root') ?? document.body
   return createPortal(
-    <AnimatePresence>
-      {isOpen && (
-        <>
-          <Backdrop key="backdrop" {...backdropMotion} onClick={() => closeOnOverlayClick && onDismiss?.()} />
-          <ModalWrapper key="modal">
-            {isValidElement(children) ? cloneElement(children as ReactElement<{ onDismiss?: () => void }>, { onDismiss }) : children}
-          </ModalWrapper>
-        </>
-      )}
-    </AnimatePresence>,
+    <ModalLayerPart isOpen={Boolean(isOpen)} dialogKey="modal" onOverlayClick={() => closeOnOverlayClick && onDismiss?.()}>
+      {isValidElement(children) ? cloneElement(children as ReactElement<{ onDismiss?: () => void }>, { onDismiss }) : children}
+    </ModalLayerPart>,
     target,
   )
 }
