@@ -1,7 +1,7 @@
 import type { FarmConfig } from '../data/types'
 
 let reported = false
-let chunk: Promise<typeof import('./chainFarmConfig')> | undefined
+let chunk: Promise<(typeof import('./chainFarmConfig'))['chainFarmConfig']> | undefined
 
 /**
  * Starts fetching the configuration's chunk without waiting for it, so the
@@ -15,10 +15,12 @@ export function preloadFarmConfig(): void {
 
 /** One fetch of the chunk at a time; a failed one is forgotten so the next load tries again. */
 function chunkOnce() {
-  chunk ??= import('./chainFarmConfig').catch((error: unknown) => {
-    chunk = undefined
-    throw error
-  })
+  chunk ??= import('./chainFarmConfig')
+    .then((module) => module.chainFarmConfig)
+    .catch((error: unknown) => {
+      chunk = undefined
+      throw error
+    })
   return chunk
 }
 
@@ -28,7 +30,7 @@ function chunkOnce() {
  */
 export async function loadFarmConfig(chainId: number): Promise<FarmConfig[]> {
   try {
-    const { chainFarmConfig } = await chunkOnce()
+    const chainFarmConfig = await chunkOnce()
     return chainFarmConfig(chainId)
   } catch (error) {
     if (!reported) console.error('Cannot get farm config', error)
