@@ -27,6 +27,30 @@ export async function connect(page) {
   await page.locator('#account-button').waitFor()
 }
 
+/**
+ * Connects unless the wallet of an earlier page comes back by itself. The
+ * page shows "Connect Wallet" until that reconnection settles, so a button
+ * seen once may vanish before it is clicked: try again until the account
+ * shows, within a deadline.
+ */
+export async function ensureConnected(page, { timeout = 60_000 } = {}) {
+  const account = page.locator('#account-button')
+  const deadline = Date.now() + timeout
+  while (Date.now() < deadline) {
+    if (await account.count()) return
+    try {
+      await page.locator('#connect-wallet-button').first().click({ timeout: 2_000 })
+      await page.getByRole('button', { name: 'Velkor Test Wallet' }).click({ timeout: 10_000 })
+      await account.waitFor({ timeout: 20_000 })
+      return
+    } catch {
+      // the reconnection won the race (or the dialog was slow): close any dialog and look again
+      await page.keyboard.press('Escape')
+    }
+  }
+  throw new Error('the test wallet did not connect')
+}
+
 export function token(key) {
   return settings.tokens[key]
 }

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
-import { accounts, connect, newWalletContext, openPage, settings, startStack, token } from './fixtures.mjs'
+import { accounts, ensureConnected, newWalletContext, openPage, settings, startStack, token } from './fixtures.mjs'
 import { ZERO, erc20Balance, getPair, getPool, increaseLiquidityEvent, minedReceipt, transaction } from './liquidity-add/chain.mjs'
 
 // The liquidity area's own account: reads before and after every deposit, never absolute balances.
@@ -27,8 +27,7 @@ const rawOf = async (locator) => BigInt(await locator.getAttribute('data-raw'))
 async function open(path) {
   await page.goto(url(path))
   // a wallet connected on an earlier page comes back by itself; otherwise connect it
-  await page.locator('#account-button, #connect-wallet-button').first().waitFor()
-  if ((await page.locator('#account-button').count()) === 0) await connect(page)
+  await ensureConnected(page)
 }
 
 /**
