@@ -15,7 +15,7 @@ import {
 } from '../../exchange'
 import { deployment } from '../../frame/config/deployment'
 import { ConfirmationModalContent, TransactionConfirmationModal, TransactionErrorContent } from '../../shared/transactionDialog'
-import { confirmButtonText, estimateNotice, lacksInputForExactOutput, slippageBoundText, slippageText, swappingText } from '../state'
+import { confirmButtonText, deliveredOutput, estimateNotice, lacksInputForExactOutput, slippageBoundText, slippageText, swappingText } from '../state'
 import { FormattedPriceImpact, SEVERITY_FAILURE_COLOUR } from './FormattedPriceImpact'
 import { BOUND_TOOLTIP, DetailRow } from './SwapDetails'
 
@@ -56,6 +56,8 @@ export function ConfirmSwapModal(props: ConfirmSwapModalProps) {
   const lacksInput = lacksInputForExactOutput(tradeType, props.spendableInput, adjusted[Field.INPUT])
   const bound = slippageBoundText(tradeType, adjusted)
   const notice = tradeType === TradeType.EXACT_INPUT ? adjusted[Field.OUTPUT] : adjusted[Field.INPUT]
+  // what arrives: an exact output through a classic pair can pay a little over the amount asked for
+  const output = isV1(trade) ? trade.outputAmount : deliveredOutput(trade as SmartTrade)
 
   const topContent = () => (
     <div id="confirm-swap-review" style={{ minWidth: 320, maxWidth: 420 }}>
@@ -64,12 +66,8 @@ export function ConfirmSwapModal(props: ConfirmSwapModalProps) {
           {`${trade.inputAmount.toSignificant(6)} ${trade.inputAmount.currency.symbol}`}
         </div>
         <div>↓</div>
-        <div
-          id="confirm-output-amount"
-          data-raw-amount={trade.outputAmount.quotient.toString()}
-          style={{ color: severity > 2 ? SEVERITY_FAILURE_COLOUR : undefined }}
-        >
-          {`${trade.outputAmount.toSignificant(6)} ${trade.outputAmount.currency.symbol}`}
+        <div id="confirm-output-amount" data-raw-amount={output.quotient.toString()} style={{ color: severity > 2 ? SEVERITY_FAILURE_COLOUR : undefined }}>
+          {`${output.toSignificant(6)} ${output.currency.symbol}`}
         </div>
       </div>
       {props.priceUpdated && (
@@ -141,7 +139,7 @@ export function ConfirmSwapModal(props: ConfirmSwapModalProps) {
       onDismiss={props.onDismiss}
       attemptingTxn={props.attemptingTxn}
       hash={props.txHash}
-      pendingText={swappingText(trade.inputAmount, trade.outputAmount)}
+      pendingText={swappingText(trade.inputAmount, output)}
       content={() =>
         props.errorMessage ? (
           <TransactionErrorContent message={props.errorMessage} onDismiss={props.onDismiss} />
