@@ -178,15 +178,18 @@ export function CurrencyInputPanel({
           </Subtle>
         )}
       </Row>
-      <NumericalInput
-        className="token-amount-input"
-        value={value}
-        onUserInput={onUserInput}
-        onBlur={onInputBlur}
-        disabled={disabled}
-        error={error}
-        placeholder="0"
-      />
+      {/* the field takes the row's width: it grows along a row, and a column would leave it at none */}
+      <Row>
+        <NumericalInput
+          className="token-amount-input"
+          value={value}
+          onUserInput={onUserInput}
+          onBlur={onInputBlur}
+          disabled={disabled}
+          error={error}
+          placeholder="0"
+        />
+      </Row>
       {showUSD && <UsdValueLine currency={currency} value={value} />}
     </Panel>
   )
