@@ -15,12 +15,12 @@ import { ModalV2 } from '../frame/ui/modal/ModalV2'
 import { Modal_useModal } from '../frame/ui/modal/useModal'
 import { CommitButton } from '../frame/wallet/CommitButton'
 import { useConnectModal } from '../frame/wallet/ConnectModal'
+import { CurrencyInputPanel } from '../shared/currencyInput'
 import { maxAmountSpend } from '../shared/liquidity'
 import { AddressInputPanel } from './components/AddressInputPanel'
 import { ConfirmSwapModal } from './components/ConfirmSwapModal'
 import { ProgressCircles } from './components/ProgressCircles'
 import { type DisplayRoute } from './components/RouteDisplay'
-import { SwapCurrencyPanel } from './components/SwapCurrencyPanel'
 import { SwapDetails } from './components/SwapDetails'
 import { SwapCallbackState } from './execution'
 import { useDerivedSwapInfo } from './hooks/useDerivedSwapInfo'
@@ -284,18 +284,20 @@ export function V3Swap() {
           Fetching quote...
         </div>
       )}
-      <SwapCurrencyPanel
-        id="swap-currency-input"
-        label={labels.input}
-        value={values.input}
-        onUserInput={(v) => onUserInput(Field.INPUT, v)}
-        currency={inputCurrency}
-        otherCurrency={outputCurrency}
-        onCurrencySelect={(c) => onCurrencySelection(Field.INPUT, c)}
-        balance={info.inputBalance}
-        rawAmount={trade?.inputAmount.quotient ?? v1Trade?.inputAmount.quotient}
-        onMax={maxInput ? () => onUserInput(Field.INPUT, maxInput.toExact()) : undefined}
-      />
+      <div id="swap-currency-input" data-raw-amount={trade?.inputAmount.quotient.toString() ?? v1Trade?.inputAmount.quotient.toString()}>
+        <CurrencyInputPanel
+          label={labels.input}
+          value={values.input}
+          onUserInput={(v) => onUserInput(Field.INPUT, v)}
+          onMax={(max) => max && onUserInput(Field.INPUT, max.toExact())}
+          currency={inputCurrency}
+          otherCurrency={outputCurrency}
+          onCurrencySelect={(c) => onCurrencySelection(Field.INPUT, c)}
+          showCommonBases
+          commonBasesType="SWAP"
+          showUSD
+        />
+      </div>
       <div style={{ display: 'flex', justifyContent: 'center' }}>
         <button type="button" id="switch-currencies-button" aria-label="Switch the currencies" onClick={onSwitchTokens}>
           ↓↑
@@ -306,17 +308,19 @@ export function V3Swap() {
           + Add a send (optional)
         </button>
       )}
-      <SwapCurrencyPanel
-        id="swap-currency-output"
-        label={labels.output}
-        value={values.output}
-        onUserInput={(v) => onUserInput(Field.OUTPUT, v)}
-        currency={outputCurrency}
-        otherCurrency={inputCurrency}
-        onCurrencySelect={(c) => onCurrencySelection(Field.OUTPUT, c)}
-        balance={info.outputBalance}
-        rawAmount={trade?.outputAmount.quotient ?? v1Trade?.outputAmount.quotient}
-      />
+      <div id="swap-currency-output" data-raw-amount={trade?.outputAmount.quotient.toString() ?? v1Trade?.outputAmount.quotient.toString()}>
+        <CurrencyInputPanel
+          label={labels.output}
+          value={values.output}
+          onUserInput={(v) => onUserInput(Field.OUTPUT, v)}
+          currency={outputCurrency}
+          otherCurrency={inputCurrency}
+          onCurrencySelect={(c) => onCurrencySelection(Field.OUTPUT, c)}
+          showCommonBases
+          commonBasesType="SWAP"
+          showUSD
+        />
+      </div>
       {allowRecipient && state.recipient !== null && (
         <>
           <button type="button" id="remove-recipient-button" onClick={() => onChangeRecipient(null)}>
@@ -357,7 +361,6 @@ export function V3Swap() {
             errorMessage={confirmation.swapErrorMessage}
             slippageBps={info.slippage}
             spendableInput={maxInput}
-            chainId={chainId}
           />
         ) : (
           <span />

@@ -4,9 +4,9 @@
 // scenarios, so every check reads the chain before and after.
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
-import { accounts, startStack, token } from './fixtures.mjs'
-import { balanceAt, balanceChange, syncChainClock } from './swap/chain.mjs'
-import { SWAP_ACCOUNT, answerDialogs, buttonText, formRead, inputField, openSwap, outputField, reviewAndConfirm, sentCount, submittedHash, typeAndQuote } from './swap/page.mjs'
+import { accounts, settings, startStack, token } from './fixtures.mjs'
+import { balanceAt, balanceChange, classicUsdText, exactDecimal, rawOf, syncChainClock } from './swap/chain.mjs'
+import { SWAP_ACCOUNT, answerDialogs, buttonText, closeSubmitted, fieldText, formRead, inputField, openSwap, outputField, reviewAndConfirm, sentCount, submittedHash, typeAndQuote } from './swap/page.mjs'
 
 let stack
 before(async () => {
@@ -66,14 +66,15 @@ describe('swaps equal their quotes', () => {
     await context.close()
   })
 
-  test('exact output: exactly the typed output arrives for exactly the quoted input', async () => {
+  test('exact output: at least the typed output arrives, exactly as reviewed, for exactly the quoted input', async () => {
     const { context, page } = await openSwap(stack, pair(addr('usdc'), addr('dai')))
     const quotedIn = await typeAndQuote(page, 'output', '1000')
-    await page.locator('#swap-currency-input .panel-label').getByText('From (estimated)').waitFor()
+    await page.locator('#swap-currency-input .currency-input-label').getByText('From (estimated)').waitFor()
     await approveIfAsked(page, 'USDC')
     const route = await page.locator('#view-trade-route').innerText()
     const exactOut = await reviewAndConfirm(page)
-    assert.equal(exactOut.output, 1000n * 10n ** 18n)
+    // a classic hop pays what its rounded-up input buys: a 6-decimal input's last unit is worth ~10^12 raw DAI
+    assert.ok(exactOut.output >= 1000n * 10n ** 18n, `review shows ${exactOut.output}`)
     assert.equal(exactOut.input, quotedIn)
     assert.equal(await balanceChange(exactOut.hash, addr('dai'), SWAP_ACCOUNT), exactOut.output, `route: ${route}`)
     assert.equal(-(await balanceChange(exactOut.hash, addr('usdc'), SWAP_ACCOUNT)), exactOut.input)
@@ -186,7 +187,7 @@ describe('prompts, refusals and texts', () => {
           : 'This swap has a price impact of at least 10%. Please type the word "confirm" to continue with this swap.'
       assert.deepEqual(dialogs.asked, [message, message])
       assert.equal(await balanceChange(hash, addr('btc'), SWAP_ACCOUNT), quoted)
-      await page.locator('#swap-submitted-close').click()
+      await closeSubmitted(page)
       dialogs.stop()
     }
     await context.close()
@@ -200,16 +201,17 @@ describe('prompts, refusals and texts', () => {
     await page.locator('#confirm-swap-or-send').click()
     // back at the review, without an error
     await page.locator('#confirm-swap-or-send').getByText('Confirm Swap').waitFor()
-    assert.equal(await page.locator('#swap-error').count(), 0)
+    assert.equal(await page.getByRole('dialog').getByRole('alert').count(), 0)
     await page.getByRole('button', { name: 'Close the dialog' }).click()
-    assert.equal(await inputField(page).inputValue(), '1234')
+    assert.equal(await fieldText(inputField(page)), '1234')
     await context.close()
   })
 
   test('texts: unknown address, no liquidity, insufficient balance, wrong network', async () => {
     const unknown = '0x000000000000000000000000000000000000dEaD'
     const { context, page, wallet } = await openSwap(stack, pair('PLS', unknown.toLowerCase()))
-    await page.locator('#swap-currency-output .currency-symbol').getByText('TOKEN-0x000000').waitFor()
+    // the placeholder symbol "TOKEN-0x000000" is longer than 10 characters, so the panel shortens it
+    await page.locator('#swap-currency-output .currency-symbol').getByText('TOKE...00000', { exact: true }).waitFor()
     await inputField(page).fill('10')
     await page.locator('#swap-no-route').getByText('Insufficient liquidity for this trade.').waitFor({ timeout: 60000 })
 
@@ -226,6 +228,115 @@ describe('prompts, refusals and texts', () => {
     await wallet.switchChain(1)
     await page.locator('#swap-button').getByText('Wrong Network').click()
     await page.getByRole('heading', { name: 'Networks' }).waitFor()
+    await context.close()
+  })
+})
+
+/** Polls `read` until it gives `expected` or the time is up, then compares, so a mismatch shows both texts. */
+async function settlesTo(read, expected, ms = 15000) {
+  let seen = await read()
+  for (const end = Date.now() + ms; seen !== expected && Date.now() < end; ) {
+    await new Promise((r) => setTimeout(r, 200))
+    seen = await read()
+  }
+  assert.equal(seen, expected)
+}
+
+/** The price text of the chart dialog for the ranges the devnet's tokens fall in. */
+function chartPriceText(price) {
+  if (price >= 1 && price < 1000) return `$${price.toFixed(2)}`
+  if (price >= 0.01 && price < 1) return `$${price.toFixed(4)}`
+  throw new Error(`no expected text for the price ${price}`)
+}
+
+describe('the currency panels', () => {
+  const usdLine = (page, side) => page.locator(`#swap-currency-${side} .currency-usd-value`)
+
+  for (const { what, input, output, typed } of [
+    { what: 'native in (through its USDC pair), USDC out (worth itself)', input: 'PLS', output: 'usdc', typed: '20000' },
+    { what: 'a token in (by the pairs rule), native out', input: 'dai', output: 'PLS', typed: '1234.5' },
+  ]) {
+    test(`dollar values equal the classic pairs' prices: ${what}`, async () => {
+      const id = (key) => (key === 'PLS' ? 'PLS' : addr(key))
+      const { context, page } = await openSwap(stack, pair(id(input), id(output)))
+      await typeAndQuote(page, 'input', typed)
+      const prices = { usdc: token('usdc'), wpls: addr('wpls') }
+      for (const [side, key] of [
+        ['input', input],
+        ['output', output],
+      ]) {
+        const field = side === 'input' ? inputField(page) : outputField(page)
+        const decimals = key === 'PLS' ? 18 : token(key).decimals
+        // the line values the amount the field shows
+        const raw = rawOf(await fieldText(field), decimals)
+        const expected = await classicUsdText(settings.contracts.v2Factory, { token: key === 'PLS' ? addr('wpls') : addr(key), raw }, prices)
+        assert.ok(expected, `no classic price for ${key}`)
+        await settlesTo(() => usdLine(page, side).textContent({ timeout: 30000 }), expected)
+      }
+      await context.close()
+    })
+  }
+
+  for (const { what, input, reserve } of [
+    { what: 'native: the balance less 0.001', input: 'PLS', reserve: 10n ** 15n },
+    { what: 'a token: the whole balance', input: 'usdc', reserve: 0n },
+  ]) {
+    test(`the balance line enters the most that may be spent, ${what}`, async () => {
+      const native = input === 'PLS'
+      const { context, page } = await openSwap(stack, pair(native ? 'PLS' : addr(input), addr('dai')))
+      const balance = page.locator('#swap-currency-input .currency-balance')
+      await balance.getByText(/^Balance: [\d,.]+$/).waitFor({ timeout: 30000 })
+      await balance.click()
+      const held = await balanceAt(native ? 'native' : addr(input), SWAP_ACCOUNT)
+      const expected = exactDecimal(held > reserve ? held - reserve : 0n, native ? 18 : token(input).decimals)
+      await settlesTo(() => fieldText(inputField(page)), expected)
+      await context.close()
+    })
+  }
+
+  test('a token offers its 24h chart, drawn from the statistics service, and its address to copy', async () => {
+    const dai = token('dai')
+    const { context, page } = await openSwap(stack, pair('PLS', dai.address))
+    // the native currency has no chart and no address
+    assert.equal(await page.locator('#swap-currency-input [title="View 24h price chart"]').count(), 0)
+    await page.locator('#swap-currency-output [title="View 24h price chart"]').click()
+    const dialog = page.getByRole('dialog')
+    await dialog.getByRole('heading', { name: `${dai.symbol} - 24h Stats` }).waitFor()
+    await dialog.getByText('24h Change').waitFor({ timeout: 30000 })
+
+    const res = await fetch(`${process.env.DEVNET_ANALYTICS_URL}/token-pairs/v1/pulsechain/${dai.address}`)
+    const [first] = await res.json()
+    const change = Number(first.priceChange?.h24 ?? 0)
+    assert.equal(await dialog.getByTestId('price-change').textContent(), `${change > 0 ? '+' : ''}${change.toFixed(2)}%`)
+    assert.equal(await dialog.getByTestId('current-price').textContent(), chartPriceText(Number(first.priceUsd)))
+    // the area is painted: some pixel of the chart's canvases is not transparent
+    await page.waitForFunction(
+      () =>
+        [...document.querySelectorAll('[role="dialog"] canvas')].some((c) => {
+          if (!c.width || !c.height) return false
+          const data = c.getContext('2d')?.getImageData(0, 0, c.width, c.height).data ?? []
+          for (let i = 3; i < data.length; i += 4) if (data[i] !== 0) return true
+          return false
+        }),
+      null,
+      { timeout: 30000 },
+    )
+    await dialog.getByRole('button', { name: 'Close the dialog' }).click()
+
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: stack.server.base })
+    await page.locator('#swap-currency-output').getByRole('button', { name: 'Copy token address' }).click()
+    await page.locator('#swap-currency-output').getByRole('tooltip').getByText('Copied token address').waitFor()
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), dai.address)
+    await context.close()
+  })
+
+  test('a token the statistics service does not know opens the chart on its empty state', async () => {
+    const unknown = '0x000000000000000000000000000000000000dEaD'
+    const { context, page } = await openSwap(stack, pair('PLS', unknown.toLowerCase()))
+    await page.locator('#swap-currency-output [title="View 24h price chart"]').click()
+    const dialog = page.getByRole('dialog')
+    await dialog.getByText('No chart data available').waitFor({ timeout: 30000 })
+    await dialog.getByText('Please check if the token address is correct').waitFor()
     await context.close()
   })
 })

@@ -90,15 +90,15 @@ function CurrencyButtonContent({ currency, pair }: { currency?: Currency | null;
       <>
         <CurrencyLogo currency={pair.token0} size="20px" />
         <CurrencyLogo currency={pair.token1} size="20px" />
-        <span>{`${pair.token0.symbol}:${pair.token1.symbol}`}</span>
+        <span className="currency-symbol">{`${pair.token0.symbol}:${pair.token1.symbol}`}</span>
       </>
     )
   }
-  if (!currency) return <span>Select a currency</span>
+  if (!currency) return <span className="currency-symbol">Select a currency</span>
   return (
     <>
       <CurrencyLogo currency={currency} size="24px" />
-      <span>{shortSymbol(currency.symbol)}</span>
+      <span className="currency-symbol">{shortSymbol(currency.symbol)}</span>
     </>
   )
 }
@@ -143,7 +143,7 @@ export function CurrencyInputPanel({
 
   return (
     <Panel id={id} $error={error}>
-      {label && <Subtle>{label}</Subtle>}
+      {label && <Subtle className="currency-input-label">{label}</Subtle>}
       <Row>
         <span style={{ display: 'inline-flex', alignItems: 'center', gap: 4 }}>
           <CurrencyButton
@@ -178,15 +178,18 @@ export function CurrencyInputPanel({
           </Subtle>
         )}
       </Row>
-      <NumericalInput
-        className="token-amount-input"
-        value={value}
-        onUserInput={onUserInput}
-        onBlur={onInputBlur}
-        disabled={disabled}
-        error={error}
-        placeholder="0"
-      />
+      {/* the field takes the row's width: it grows along a row, and a column would leave it at none */}
+      <Row>
+        <NumericalInput
+          className="token-amount-input"
+          value={value}
+          onUserInput={onUserInput}
+          onBlur={onInputBlur}
+          disabled={disabled}
+          error={error}
+          placeholder="0"
+        />
+      </Row>
       {showUSD && <UsdValueLine currency={currency} value={value} />}
     </Panel>
   )

@@ -4,6 +4,7 @@ import { CurrencyAmount, PoolType, RouteType, TradeType, isV2Pool, isV3Pool, typ
 import { getCandidatePools } from '../../routing/candidates/candidatePools'
 import { createStaticPoolProvider } from '../../routing/candidates/staticPoolProvider'
 import { fetchV1Quote } from '../../routing/v1/v1Quote'
+import { deliveredOutput } from '../state/deliveredOutput'
 import { approveRouter, balanceOf, executeTrade, findTrade, loadDevnet, pageDeadline, units, type Devnet } from './devnet.fixture'
 import { buildV1SwapCall } from './v1Swap'
 import type { Address } from './types'
@@ -86,9 +87,9 @@ describe('executed smart-router swaps with classic legs equal their quotes to th
     const result = await executeTrade(devnet, trade, trader, { recipient: trader, deadlineOrPreviousBlockhash: await pageDeadline(devnet) })
     expect(result.status).toBe('success')
     expect(result.spent).toBe(trade.inputAmount.quotient)
-    if (c.tradeType === TradeType.EXACT_INPUT) expect(result.received).toBe(trade.outputAmount.quotient)
-    // a classic hop pays what the rounded-up input buys, which can be a few raw units over the amount asked for
-    else expect(result.received >= trade.outputAmount.quotient).toBe(true)
+    // an exact output through a classic hop pays what the rounded-up input buys, which the review shows
+    expect(result.received).toBe(deliveredOutput(trade).quotient)
+    expect(result.received >= trade.outputAmount.quotient).toBe(true)
     expect(result.routerLeftovers).toEqual([0n, 0n, 0n])
   })
 

@@ -66,18 +66,28 @@ export async function reviewAndConfirm(page, buttonId = '#swap-button') {
   }
   await confirm.click()
   const hash = await submittedHash(page)
-  await page.locator('#swap-submitted-close').click()
+  await closeSubmitted(page)
   return { ...shown, hash }
 }
 
-/** The hash the submitted view shows; a failure view fails with its text. */
+/** The hash behind the submitted view's explorer link; a failure view fails with its text. */
 export async function submittedHash(page) {
-  const link = page.locator('#swap-submitted-link')
-  const failure = page.locator('#swap-error-text')
+  const dialog = page.getByRole('dialog')
+  const link = dialog.getByRole('link', { name: 'View on Explorer' })
+  const failure = dialog.getByRole('alert')
   await Promise.race([link.waitFor({ timeout: 60000 }), failure.waitFor({ timeout: 60000 })])
   if (await failure.count()) throw new Error(`the swap failed: ${await failure.innerText()}`)
-  return link.getAttribute('data-hash')
+  const href = await link.getAttribute('href')
+  const hash = href.match(/\/tx\/(0x[0-9a-fA-F]{64})$/)?.[1]
+  if (!hash) throw new Error(`no transaction hash in ${href}`)
+  return hash
 }
+
+/** The submitted view's own "Close" (not the dialog's corner button). */
+export const closeSubmitted = (page) => page.getByRole('dialog').getByRole('button', { name: 'Close', exact: true }).click()
+
+/** The amount field's text as typed, without the grouping commas it is shown with. */
+export const fieldText = async (field) => (await field.inputValue()).replace(/,/g, '')
 
 /** Answers the next browser prompts in order: a string types it, true accepts, false dismisses. */
 export function answerDialogs(page, answers) {
