@@ -2,7 +2,14 @@ import { decodeFunctionData, getAddress, zeroAddress, type Hex } from 'viem'
 import { describe, expect, it } from 'vitest'
 import { CurrencyAmount, FeeAmount, Percent, Position } from '../../../exchange'
 import { NATIVE, poolAtTick, TOKEN_A, TOKEN_B } from './fixtures'
-import { MAX_UINT128, POSITION_MANAGER_ABI, addCallParameters, collectCallParameters, farmAddCallParameters, removeCallParameters } from './positionManagerCalls'
+import {
+  MAX_UINT128,
+  POSITION_MANAGER_ABI,
+  addCallParameters,
+  collectCallParameters,
+  farmAddCallParameters,
+  removeCallParameters,
+} from './positionManagerCalls'
 
 const RECIPIENT = getAddress('0x00000000000000000000000000000000000000aa')
 const SLIPPAGE = new Percent(50n, 10000n)

@@ -104,10 +104,7 @@ export function addCallParameters(position: Position, options: AddOptions): Meth
  * Grows a position staked in the farm: the farm takes the manager's `increaseLiquidity` entry
  * alone in its own `multicall` and returns unused native itself, so no `refundETH` follows.
  */
-export function farmAddCallParameters(
-  position: Position,
-  options: CommonAddOptions & { tokenId: bigint },
-): MethodParameters {
+export function farmAddCallParameters(position: Position, options: CommonAddOptions & { tokenId: bigint }): MethodParameters {
   const { calldata, value } = addCallParameters(position, options)
   const [increase] = decodeFunctionData({ abi: POSITION_MANAGER_ABI, data: calldata }).args![0] as readonly Hex[]
   return multicall([increase], value)
