@@ -12,6 +12,15 @@ interface IPositionManagerMinimal {
         uint256 deadline;
     }
 
+    struct IncreaseLiquidityParams {
+        uint256 tokenId;
+        uint256 amount0Desired;
+        uint256 amount1Desired;
+        uint256 amount0Min;
+        uint256 amount1Min;
+        uint256 deadline;
+    }
+
     struct CollectParams {
         uint256 tokenId;
         address recipient;
@@ -37,7 +46,14 @@ interface IPositionManagerMinimal {
             uint128 tokensOwed1
         );
 
+    function increaseLiquidity(IncreaseLiquidityParams calldata params)
+        external
+        payable
+        returns (uint128 liquidity, uint256 amount0, uint256 amount1);
+
     function decreaseLiquidity(DecreaseLiquidityParams calldata params) external payable returns (uint256 amount0, uint256 amount1);
+
+    function refundETH() external payable;
 
     function collect(CollectParams calldata params) external payable returns (uint256 amount0, uint256 amount1);
 
@@ -55,8 +71,9 @@ interface IRewardMint {
 /// Holds concentrated-liquidity position tokens for the accounts that staked
 /// them (sent here with safeTransferFrom) and pays a reward per second,
 /// shared by staked liquidity. The staker keeps managing the position
-/// through this contract: collecting fees and removing liquidity are relayed
-/// to the position manager, and only the staker may do either.
+/// through this contract: adding liquidity, collecting fees and removing
+/// liquidity are relayed to the position manager, and only the staker may
+/// do any of them.
 ///
 /// Tokens a collect leaves here (recipient zero, for a native pay-out) are
 /// credited to the caller, and unwrapWETH9/sweepToken pay out only the
@@ -100,6 +117,7 @@ contract PositionFarm {
     error NativeTransferFailed();
     error InvalidRecipient();
     error Reentrancy();
+    error NativeOverspent();
 
     modifier onlyStaker(uint256 tokenId) {
         if (stakerOf[tokenId] != msg.sender) revert NotStaker(tokenId);
@@ -123,9 +141,10 @@ contract PositionFarm {
         lastRewardTime = block.timestamp;
     }
 
-    /// Only wrapped-native withdrawals pay native in; anything else would be stranded.
+    /// Only wrapped-native withdrawals and the manager's refund of unused
+    /// native pay native in; anything else would be stranded.
     receive() external payable {
-        if (msg.sender != WETH9) revert InvalidRecipient();
+        if (msg.sender != WETH9 && msg.sender != address(positionManager)) revert InvalidRecipient();
     }
 
     // --- enumeration, as the position manager answers it for an owner ---
@@ -189,6 +208,42 @@ contract PositionFarm {
 
     // --- the position manager's calls, relayed for the staker ---
 
+    /// The staker pays as if adding at the manager directly: the tokens are
+    /// pulled from the staker (who approves this contract), the wrapped-native
+    /// side may come as value instead, and whatever the manager leaves unused
+    /// goes straight back to the staker, so nothing stays here.
+    function increaseLiquidity(IPositionManagerMinimal.IncreaseLiquidityParams calldata params)
+        external
+        payable
+        nonReentrant
+        onlyStaker(params.tokenId)
+        returns (uint128 liquidity, uint256 amount0, uint256 amount1)
+    {
+        (, , address token0, address token1, , , , , , , , ) = positionManager.positions(params.tokenId);
+        rewardUnpaid[params.tokenId] = _settle(params.tokenId);
+        // Balances held for others (collected credit) are measured around the
+        // call so only what this staker brought can be spent or refunded.
+        uint256 held0 = IERC20Minimal(token0).balanceOf(address(this));
+        uint256 held1 = IERC20Minimal(token1).balanceOf(address(this));
+        _pullForManager(token0, params.amount0Desired);
+        _pullForManager(token1, params.amount1Desired);
+        // A batch's value is seen by each of its calls but can be spent only once.
+        if (address(this).balance < msg.value) revert NativeOverspent();
+        uint256 nativeHeld = address(this).balance - msg.value;
+        (liquidity, amount0, amount1) = positionManager.increaseLiquidity{value: msg.value}(params);
+        if (msg.value != 0) positionManager.refundETH();
+        _restake(params.tokenId);
+
+        _returnUnused(token0, held0);
+        _returnUnused(token1, held1);
+        uint256 nativeLeft = address(this).balance;
+        if (nativeLeft < nativeHeld) revert NativeOverspent();
+        if (nativeLeft > nativeHeld) {
+            (bool ok, ) = msg.sender.call{value: nativeLeft - nativeHeld}("");
+            if (!ok) revert NativeTransferFailed();
+        }
+    }
+
     function decreaseLiquidity(IPositionManagerMinimal.DecreaseLiquidityParams calldata params)
         external
         nonReentrant
@@ -197,10 +252,7 @@ contract PositionFarm {
     {
         rewardUnpaid[params.tokenId] = _settle(params.tokenId);
         (amount0, amount1) = positionManager.decreaseLiquidity(params);
-        uint256 liquidity = _liquidityOf(params.tokenId);
-        totalStakedLiquidity = totalStakedLiquidity - stakedLiquidity[params.tokenId] + liquidity;
-        stakedLiquidity[params.tokenId] = liquidity;
-        rewardDebt[params.tokenId] = liquidity * accZoqPerLiquidity / ACC_PRECISION;
+        _restake(params.tokenId);
     }
 
     /// Recipient zero keeps the tokens here as the caller's credit, for unwrapWETH9 and sweepToken.
@@ -235,8 +287,11 @@ contract PositionFarm {
     }
 
     /// Each call runs as if sent alone by the same caller; the first failure reverts all with its reason.
-    /// Not payable: nothing here takes native in, and value sent along would be stranded.
-    function multicall(bytes[] calldata data) external returns (bytes[] memory results) {
+    /// Value is seen by every batched call, and only increaseLiquidity accepts it (the others revert
+    /// when value comes along); native held before the batch must still be here after it, so a
+    /// second increase cannot spend the same value twice out of what the contract holds.
+    function multicall(bytes[] calldata data) external payable returns (bytes[] memory results) {
+        uint256 nativeHeld = address(this).balance - msg.value;
         results = new bytes[](data.length);
         for (uint256 i = 0; i < data.length; i++) {
             (bool ok, bytes memory ret) = address(this).delegatecall(data[i]);
@@ -247,12 +302,36 @@ contract PositionFarm {
             }
             results[i] = ret;
         }
+        if (address(this).balance < nativeHeld) revert NativeOverspent();
     }
 
     // --- internals ---
 
     function _liquidityOf(uint256 tokenId) private view returns (uint256 liquidity) {
         (, , , , , , , liquidity, , , , ) = positionManager.positions(tokenId);
+    }
+
+    /// Counts the position's liquidity as it now stands, its debt moved to now (settle first).
+    function _restake(uint256 tokenId) private {
+        uint256 liquidity = _liquidityOf(tokenId);
+        totalStakedLiquidity = totalStakedLiquidity - stakedLiquidity[tokenId] + liquidity;
+        stakedLiquidity[tokenId] = liquidity;
+        rewardDebt[tokenId] = liquidity * accZoqPerLiquidity / ACC_PRECISION;
+    }
+
+    /// Takes `amount` of the caller's `token` for the manager to draw on. The
+    /// wrapped-native side comes as value when value is sent, as at the manager.
+    function _pullForManager(address token, uint256 amount) private {
+        if (amount == 0 || (token == WETH9 && msg.value != 0)) return;
+        IERC20Minimal(token).safeTransferFrom(msg.sender, address(this), amount);
+        IERC20Minimal(token).safeApprove(address(positionManager), amount);
+    }
+
+    /// Hands back what the manager did not take and clears its allowance.
+    function _returnUnused(address token, uint256 held) private {
+        IERC20Minimal(token).safeApprove(address(positionManager), 0);
+        uint256 left = IERC20Minimal(token).balanceOf(address(this)) - held;
+        if (left != 0) IERC20Minimal(token).safeTransfer(msg.sender, left);
     }
 
     function _updateRewards() private {

@@ -1,6 +1,6 @@
 // The position farm: a staked position stays manageable by its staker and
-// nobody else, and collecting or removing through the farm pays exactly
-// what the position manager pays for the same call.
+// nobody else, and adding, collecting or removing through the farm moves
+// exactly what the position manager moves for the same call.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { encodeFunctionData, maxUint256, parseAbi, parseUnits, zeroAddress } from 'viem';
@@ -66,7 +66,10 @@ async function managerPool() {
 let tokenId;
 before(async () => {
   await staker.write(wpls, wethAbi, 'deposit', [], { value: parseUnits('200000000', 18) });
-  for (const t of [wpls, usdc]) await staker.write(t, erc20, 'approve', [manager, maxUint256]);
+  for (const t of [wpls, usdc]) {
+    await staker.write(t, erc20, 'approve', [manager, maxUint256]);
+    await staker.write(t, erc20, 'approve', [farm, maxUint256]);
+  }
   tokenId = await mintAndStake();
 });
 
@@ -88,6 +91,7 @@ test('only the staker may act on a staked token, directly or inside multicall', 
     ['collect', collectArgs(tokenId, stranger.from)],
     ['collect', collectArgs(tokenId, zeroAddress)],
     ['decreaseLiquidity', decrease],
+    ['increaseLiquidity', [{ tokenId, amount0Desired: 1000n, amount1Desired: 1000n, amount0Min: 0n, amount1Min: 0n, deadline: await deadline() }]],
     ['harvest', [tokenId, stranger.from]],
     ['withdraw', [tokenId, stranger.from]],
   ];
@@ -139,6 +143,75 @@ test('what a collect leaves in the farm is the collector\'s alone to sweep', asy
   assert.equal((await tokenBalance(usdc, staker.from)) - usdc0, credited);
   assert.equal(await farmRead('credit', [staker.from, usdc]), 0n);
   assert.equal(await tokenBalance(usdc, farm), 0n);
+});
+
+test('adding through the farm moves exactly what the manager\'s own increase moves, refunds unused native and re-weights the reward', async () => {
+  // Credit collected for the staker sits in the farm meanwhile and must come out untouched.
+  await swapBothWays();
+  await staker.write(farm, farmAbi, 'collect', collectArgs(tokenId, zeroAddress));
+  const creditWpls = await farmRead('credit', [staker.from, wpls]);
+  const creditUsdc = await farmRead('credit', [staker.from, usdc]);
+  assert.ok(creditWpls > 0n && creditUsdc > 0n);
+
+  const asDesired = (w, u) => (token0 === wpls ? [w, u] : [u, w]);
+  const cases = [
+    { name: 'both sides as tokens', desired: asDesired(parseUnits('3000000', 18), parseUnits('300', 6)), value: 0n },
+    // More native than the position takes: the rest comes back to the staker.
+    { name: 'wrapped side as native value', desired: asDesired(parseUnits('3000000', 18), parseUnits('300', 6)), value: parseUnits('3500000', 18) },
+    { name: 'one side only limits the other', desired: asDesired(parseUnits('50000000', 18), parseUnits('10', 6)), value: 0n },
+  ];
+  for (const { name, desired, value } of cases) {
+    const params = { tokenId, amount0Desired: desired[0], amount1Desired: desired[1], amount0Min: 0n, amount1Min: 0n, deadline: await deadline() };
+    const managerCalls = [managerEnc('increaseLiquidity', [params]), ...(value ? [managerEnc('refundETH', [])] : [])];
+    const { result } = await reader.simulateContract({ address: manager, abi: managerAbi, functionName: 'multicall', args: [managerCalls], account: staker.from, value });
+    const [added, used0, used1] = [0, 1, 2].map((i) => BigInt(`0x${result[0].slice(2 + 64 * i, 66 + 64 * i)}`));
+    assert.ok(added > 0n && used0 > 0n && used1 > 0n, `${name}: the manager would add`);
+    const usedWpls = token0 === wpls ? used0 : used1;
+    const usedUsdc = token0 === wpls ? used1 : used0;
+
+    const [, , , , , , , liquidityBefore] = await managerRead('positions', [tokenId]);
+    const totalBefore = await farmRead('totalStakedLiquidity');
+    const pendingBefore = await farmRead('pendingZoq', [tokenId]);
+    const before = { pls: await nativeBalance(staker.from), wpls: await tokenBalance(wpls, staker.from), usdc: await tokenBalance(usdc, staker.from) };
+    const receipt = await staker.write(farm, farmAbi, 'multicall', [[enc('increaseLiquidity', [params])]], { value });
+    const after = { pls: await nativeBalance(staker.from), wpls: await tokenBalance(wpls, staker.from), usdc: await tokenBalance(usdc, staker.from) };
+    assert.equal(before.usdc - after.usdc, usedUsdc, `${name}: USDC taken`);
+    assert.equal(before.wpls - after.wpls, value ? 0n : usedWpls, `${name}: WPLS taken`);
+    assert.equal(before.pls - after.pls - gasCost(receipt), value ? usedWpls : 0n, `${name}: native taken`);
+
+    const [, , , , , , , liquidityAfter] = await managerRead('positions', [tokenId]);
+    assert.equal(liquidityAfter - liquidityBefore, added, `${name}: liquidity added`);
+    assert.equal(await farmRead('stakedLiquidity', [tokenId]), liquidityAfter, `${name}: reward weight`);
+    assert.equal(await farmRead('totalStakedLiquidity'), totalBefore + added, `${name}: total weight`);
+    assert.equal(await farmRead('stakerOf', [tokenId]), staker.from);
+    assert.ok((await farmRead('pendingZoq', [tokenId])) >= pendingBefore, `${name}: reward earned before the increase is kept`);
+    assert.deepEqual([await tokenBalance(wpls, farm), await tokenBalance(usdc, farm), await nativeBalance(farm)], [creditWpls, creditUsdc, 0n], `${name}: nothing left in the farm`);
+    assert.deepEqual([await farmRead('credit', [staker.from, wpls]), await farmRead('credit', [staker.from, usdc])], [creditWpls, creditUsdc]);
+  }
+  await farmMulticall(staker, [
+    enc('unwrapWETH9', [creditWpls, staker.from]),
+    enc('sweepToken', [usdc, creditUsdc, staker.from]),
+    enc('harvest', [tokenId, staker.from]),
+  ]);
+});
+
+test('value goes only to one increase: batches that would strand it or spend it twice are refused', async () => {
+  const [amount0Desired, amount1Desired] = token0 === wpls ? [10n ** 15n, 10n ** 6n] : [10n ** 6n, 10n ** 15n];
+  const params = { tokenId, amount0Desired, amount1Desired, amount0Min: 0n, amount1Min: 0n, deadline: await deadline() };
+  const increase = enc('increaseLiquidity', [params]);
+  const cases = [
+    // The batched call is not payable, so it refuses the value it sees.
+    ['value beside a call that takes none', [enc('collect', collectArgs(tokenId, staker.from))], /^transaction failed: .*: execution reverted$/],
+    ['the same value spent by two increases', [increase, increase], failedWith('NativeOverspent()')],
+  ];
+  const [, , , , , , , liquidity] = await managerRead('positions', [tokenId]);
+  for (const [, calls, refusal] of cases) {
+    await expectRevert(staker.write(farm, farmAbi, 'multicall', [calls], { value: parseUnits('1', 18) }), refusal);
+  }
+  const [, , , , , , , unchanged] = await managerRead('positions', [tokenId]);
+  assert.equal(unchanged, liquidity);
+  // Sent outright, native is refused: only the wrapped token and the manager's refund pay in.
+  await expectRevert(staker.send({ to: farm, value: 1n, abi: farmAbi }), failedWith('InvalidRecipient()'));
 });
 
 test('removing part, then all, through the farm moves what the manager moves; harvest and withdraw pay the reward', async () => {

@@ -2,6 +2,7 @@ import assert from 'node:assert/strict'
 import { after, before, test } from 'node:test'
 import {
   account,
+  allowance,
   balanceOf,
   blockNumber,
   farm,
@@ -18,10 +19,11 @@ import {
   wpls,
   zoq,
 } from './liquidity-staked/chain.mjs'
-import { connect, newWalletContext, openPage, shownByToken as shownOn, startStack } from './fixtures.mjs'
+import { connect, newWalletContext, openPage, rpc, settings, shownByToken as shownOn, startStack } from './fixtures.mjs'
+import { increaseLiquidityEvent, minedReceipt, transaction } from './liquidity-add/chain.mjs'
 
-// Account [8] stakes its own WPLS/USDC position in the farm, then collects
-// and removes through the farm from the pages: what the pages show before
+// Account [8] stakes its own WPLS/USDC position in the farm, then collects,
+// removes and adds through the farm from the pages: what the pages show before
 // signing is what arrives, to the raw unit, with the wrapped side paid out
 // as native PLS (less the gas of the one transaction sent to the farm).
 
@@ -128,4 +130,50 @@ test('removing half through the farm pays the amounts and fees shown, harvests, 
   assert.equal(await liquidityOf(id), liquidity - liquidity / 2n)
   assert.deepEqual([await ownerOf(id), await stakerOf(id), await stakedCount()], [farm, account, 1n])
   assert.deepEqual([await balanceOf(wpls, farm), await balanceOf(usdc, farm)], [0n, 0n], 'nothing stays in the farm')
+})
+
+test('increasing the staked position through the farm moves exactly the amounts previewed and keeps it staked', async () => {
+  const id = staked.tokenId
+  const liquidity = await liquidityOf(id)
+  await page.goto(`${base()}/increase/?currency=PLS&currency=${usdc}&fee=500&tokenId=${id}`)
+  await page.locator('#add-liquidity-input-tokenb input').fill('50')
+  await page.waitForFunction(() => document.querySelector('#add-liquidity-input-tokena input')?.value !== '')
+  // The account approved the manager for USDC without limit, so asking to enable USDC means the farm is the spender.
+  const enable = page.locator('#enable-b')
+  await enable.and(page.locator(':enabled')).waitFor({ timeout: 60_000 })
+  assert.equal(await allowance(usdc, farm), 0n)
+  await enable.click()
+  await enable.waitFor({ state: 'detached', timeout: 60_000 })
+  assert.ok((await allowance(usdc, farm)) > 0n, 'USDC approved to the farm')
+  assert.equal(await page.locator('#enable-a').count(), 0, 'the native side needs no approval')
+  await page.locator('#add-liquidity-submit:enabled').click()
+
+  await page.getByRole('heading', { name: 'Increase Liquidity' }).waitFor()
+  const preview = page.locator('#liquidity-transaction-dialog #position-preview')
+  const added = BigInt(await preview.getAttribute('data-liquidity'))
+  const rawOf = async (locator) => BigInt(await locator.getAttribute('data-raw'))
+  const shown = [await rawOf(preview.locator('.preview-amount-0 .amount')), await rawOf(preview.locator('.preview-amount-1 .amount'))]
+  const shownOf = (t) => (t.toLowerCase() === staked.token0.toLowerCase() ? shown[0] : shown[1])
+  assert.ok(shown[0] > 0n && shown[1] > 0n)
+
+  const before = await holdings()
+  await page.locator('#confirm-add-v3').click()
+  const link = page.locator('#transaction-submitted a')
+  await link.waitFor({ timeout: 30_000 })
+  const hash = await link.getAttribute('data-hash')
+  const receipt = await minedReceipt(hash)
+  const sent = await transaction(hash)
+  assert.equal(sent.to.toLowerCase(), farm.toLowerCase(), 'a staked position grows through the farm')
+  assert.ok(BigInt(sent.value) >= shownOf(wpls), 'the native side goes as value')
+  const event = increaseLiquidityEvent(receipt, settings.contracts.positionManager)
+  assert.deepEqual([event.tokenId, event.liquidity, event.amount0, event.amount1], [id, added, ...shown])
+
+  const cost = BigInt(receipt.gasUsed) * BigInt(receipt.effectiveGasPrice)
+  const after = await holdings()
+  assert.equal(before.usdc - after.usdc, shownOf(usdc), 'USDC taken')
+  assert.equal(before.pls - after.pls - cost, shownOf(wpls), 'native taken, the rest refunded')
+  assert.equal(await liquidityOf(id), liquidity + added)
+  assert.deepEqual([await ownerOf(id), await stakerOf(id), await stakedCount()], [farm, account, 1n])
+  const farmNative = BigInt(await rpc('eth_getBalance', [farm, 'latest']))
+  assert.deepEqual([await balanceOf(wpls, farm), await balanceOf(usdc, farm), farmNative], [0n, 0n, 0n], 'nothing stays in the farm')
 })

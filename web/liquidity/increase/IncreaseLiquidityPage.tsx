@@ -11,6 +11,7 @@ import { PositionPreview } from '../../shared/liquidity-forms/PositionPreview'
 import { V3FormView } from '../../shared/liquidity-forms/V3FormView'
 import { Card, CardHeader } from '../add/ClassicAddPage'
 import { useCurrencyRoute, useCurrencyQueryValues } from '../add/useCurrencyRoute'
+import { useStakedIn } from '../positions/positionHooks'
 import { parseTokenId, positionOnPool, usePositionRecord } from './useOwnedPosition'
 
 /** `/increase`: more of both tokens into an existing position's range. */
@@ -34,7 +35,10 @@ export function IncreaseLiquidityPage() {
   else if (record && feeAmount === undefined) problem = 'The fee tier in the address does not match this position.'
   else if (record && poolState === PoolState.EXISTS && !position) problem = 'The currencies in the address do not match this position.'
   else if (poolState === PoolState.INVALID) problem = 'Invalid pair'
-  const notOwner = Boolean(account && owner && owner.toLowerCase() !== account.toLowerCase())
+  // A staked position is held by the farm: its staker grows it through the farm. Until the
+  // farm's ids are read the farm looks like a stranger owner, which keeps the form disabled.
+  const stakedIn = useStakedIn(tokenId, account)
+  const notOwner = Boolean(account && owner && owner.toLowerCase() !== account.toLowerCase() && !stakedIn)
 
   return (
     <Layout_Page>
@@ -64,6 +68,7 @@ export function IncreaseLiquidityPage() {
               quoteCurrency={currencyB}
               existingPosition={position}
               tokenId={tokenId}
+              stakedIn={stakedIn}
               submitText="Increase"
               confirmTitle="Increase Liquidity"
               onSubmitted={onSubmitted}

@@ -44,6 +44,13 @@ export function useV3PositionFromTokenId(tokenId: bigint | undefined, account: A
   return { position, owner: owner.data, loading: record.isLoading, farm: contracts.farm, positionManager: contracts.positionManager }
 }
 
+/** The farm when it holds this token id for the account (nothing until its ids are read). */
+export function useStakedIn(tokenId: bigint | undefined, account: Address | undefined): Address | undefined {
+  const { contracts, block } = usePositionContracts()
+  const staked = useQuery(stakedIdsQuery(contracts, account, block))
+  return tokenId !== undefined && staked.data?.includes(tokenId) ? contracts.farm : undefined
+}
+
 /** Uncollected fees as raw amounts of token0 and token1, or undefined while unknown. */
 export function useV3PositionFees(tokenId: bigint | undefined): [bigint, bigint] | undefined {
   const { contracts, block } = usePositionContracts()

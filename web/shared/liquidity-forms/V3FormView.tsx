@@ -53,6 +53,7 @@ export function V3FormView({
   hidePoolInitWarning = false,
   existingPosition,
   tokenId,
+  stakedIn,
   onRateToggle,
   submitText = 'Add',
   confirmTitle = 'Add V3 Liquidity',
@@ -66,6 +67,8 @@ export function V3FormView({
   hidePoolInitWarning?: boolean
   existingPosition?: Position
   tokenId?: bigint
+  /** The farm holding the existing position for the account: approvals and the call go there. */
+  stakedIn?: `0x${string}`
   onRateToggle?: () => void
   submitText?: string
   confirmTitle?: string
@@ -146,6 +149,7 @@ export function V3FormView({
     currencyB,
     noLiquidity,
     tokenId,
+    stakedIn,
     onAdded: onAddLiquidityCallback,
   })
   const { approvalState: approvalA, approveCallback: approveA } = useApproveCallback(info.parsedAmountA as never, manager)

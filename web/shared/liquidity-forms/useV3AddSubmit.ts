@@ -10,13 +10,16 @@ import { calculateGasMargin } from '../../frame/transactions/gas'
 import { useTransactionAdder } from '../../frame/transactions/hooks'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { basisPointsToPercent } from '../liquidity'
-import { addCallParameters, positionAsMinted } from './core/positionManagerCalls'
+import { addCallParameters, farmAddCallParameters, positionAsMinted } from './core/positionManagerCalls'
 import { v3Summary } from './core/v3Texts'
 import { isWalletRejection, type AttemptRecord } from './useClassicAddSubmit'
 
+type Address = `0x${string}`
+
 /**
  * Mints a position (creating and initialising its pool first when asked) or grows an existing
- * one through the position manager, paying a native side through the call's value.
+ * one through the position manager, paying a native side through the call's value. A position
+ * staked in the farm grows through the farm instead, which is then also the spender to approve.
  */
 export function useV3AddSubmit({
   position,
@@ -24,6 +27,7 @@ export function useV3AddSubmit({
   currencyB,
   noLiquidity,
   tokenId,
+  stakedIn,
   onAdded,
 }: {
   position?: Position
@@ -31,6 +35,8 @@ export function useV3AddSubmit({
   currencyB?: Currency
   noLiquidity: boolean
   tokenId?: bigint
+  /** The farm holding the position for the account, when it is staked there. */
+  stakedIn?: Address
   onAdded?: (hash: `0x${string}`) => void
 }) {
   const { chainId } = useActiveChainId()
@@ -40,7 +46,8 @@ export function useV3AddSubmit({
   const [slippage] = useUserSlippage()
   const addTransaction = useTransactionAdder()
   const [attempt, setAttempt] = useState<AttemptRecord>({ attemptingTxn: false })
-  const manager = NONFUNGIBLE_POSITION_MANAGER_ADDRESSES[chainId as ChainId]
+  const staked = tokenId !== undefined && stakedIn !== undefined
+  const manager = staked ? stakedIn : NONFUNGIBLE_POSITION_MANAGER_ADDRESSES[chainId as ChainId]
 
   const submit = useCallback(async () => {
     if (!chainId || !walletClient || !account || !manager || !currencyA || !currencyB || !position || !deadline) {
@@ -54,7 +61,9 @@ export function useV3AddSubmit({
       call =
         tokenId === undefined
           ? addCallParameters(position, { ...common, recipient: account, createPool: noLiquidity })
-          : addCallParameters(position, { ...common, tokenId })
+          : staked
+            ? farmAddCallParameters(position, { ...common, tokenId })
+            : addCallParameters(position, { ...common, tokenId })
     } catch (error) {
       console.error(error)
       return
@@ -90,7 +99,7 @@ export function useV3AddSubmit({
       if (!isWalletRejection(error)) console.error('Failed to send transaction', error)
       setAttempt({ attemptingTxn: false })
     }
-  }, [chainId, walletClient, account, manager, currencyA, currencyB, position, deadline, slippage, tokenId, noLiquidity, addTransaction, onAdded])
+  }, [chainId, walletClient, account, manager, currencyA, currencyB, position, deadline, slippage, tokenId, staked, noLiquidity, addTransaction, onAdded])
 
   return { attempt, setAttempt, submit, manager }
 }

@@ -20,6 +20,7 @@ const MAX128 = 2n ** 128n - 1n
 const ether = (whole) => BigInt(whole) * 10n ** 18n
 
 const ERC20 = parseAbi([
+  'function allowance(address, address) view returns (uint256)',
   'function approve(address, uint256) returns (bool)',
   'function balanceOf(address) view returns (uint256)',
   'function deposit() payable',
@@ -51,6 +52,7 @@ const call = (to, abi, functionName, args = [], from = account) => callAs(from, 
 const send = (to, abi, functionName, args, value = 0n) => sendAs(account, to, abi, functionName, args, value)
 
 export const balanceOf = (token, owner = account) => call(token, ERC20, 'balanceOf', [owner])
+export const allowance = (token, spender) => call(token, ERC20, 'allowance', [account, spender])
 export const nativeBalance = async (owner = account) => BigInt(await rpc('eth_getBalance', [owner, 'latest']))
 export const ownerOf = (tokenId) => call(contracts.positionManager, MANAGER, 'ownerOf', [tokenId])
 export const stakerOf = (tokenId) => call(farm, FARM, 'stakerOf', [tokenId])

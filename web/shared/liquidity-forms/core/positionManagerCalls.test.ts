@@ -2,7 +2,14 @@ import { decodeFunctionData, getAddress, zeroAddress, type Hex } from 'viem'
 import { describe, expect, it } from 'vitest'
 import { CurrencyAmount, FeeAmount, Percent, Position } from '../../../exchange'
 import { NATIVE, poolAtTick, TOKEN_A, TOKEN_B } from './fixtures'
-import { MAX_UINT128, POSITION_MANAGER_ABI, addCallParameters, collectCallParameters, removeCallParameters } from './positionManagerCalls'
+import {
+  MAX_UINT128,
+  POSITION_MANAGER_ABI,
+  addCallParameters,
+  collectCallParameters,
+  farmAddCallParameters,
+  removeCallParameters,
+} from './positionManagerCalls'
 
 const RECIPIENT = getAddress('0x00000000000000000000000000000000000000aa')
 const SLIPPAGE = new Percent(50n, 10000n)
@@ -80,6 +87,24 @@ describe('adding through the position manager', () => {
         ],
       },
     ])
+  })
+
+  it.each([
+    // the farm refunds unused native itself: value as at the manager, no refundETH entry
+    ['native side in range', poolAtTick(0, FeeAmount.LOW, TOKEN_A, WRAPPED), -100, 100, NATIVE, 'amount1'],
+    ['native side above the range takes nothing', poolAtTick(0, FeeAmount.LOW, TOKEN_A, WRAPPED), 100, 200, NATIVE, undefined],
+    ['both tokens', poolAtTick(0), -100, 100, undefined, undefined],
+  ] as const)('a staked position grows through the farm with the increase entry alone: %s', (_name, pool, lower, upper, useNative, side) => {
+    const p = position(pool, 10n ** 18n, lower, upper)
+    const options = { slippageTolerance: SLIPPAGE, deadline: 9n, tokenId: 42n, useNative }
+    const manager = addCallParameters(p, options)
+    const farm = farmAddCallParameters(p, options)
+    const [increase] = entries(farm.calldata)
+    expect(entries(farm.calldata)).toEqual([increase])
+    expect(increase).toEqual(entries(manager.calldata)[0])
+    expect(increase.functionName).toBe('increaseLiquidity')
+    expect(farm.value).toBe(side ? p.mintAmounts[side] : 0n)
+    expect(farm.value).toBe(manager.value)
   })
 
   it.each([

@@ -1,4 +1,4 @@
-import { encodeFunctionData, parseAbi, zeroAddress, type Hex } from 'viem'
+import { decodeFunctionData, encodeFunctionData, parseAbi, zeroAddress, type Hex } from 'viem'
 import { CurrencyAmount, Percent, Position, type Currency } from '../../../exchange'
 
 export const POSITION_MANAGER_ABI = parseAbi([
@@ -98,6 +98,16 @@ export function addCallParameters(position: Position, options: AddOptions): Meth
     if (value > 0n) calls.push(encode({ abi: POSITION_MANAGER_ABI, functionName: 'refundETH' }))
   }
   return multicall(calls, value)
+}
+
+/**
+ * Grows a position staked in the farm: the farm takes the manager's `increaseLiquidity` entry
+ * alone in its own `multicall` and returns unused native itself, so no `refundETH` follows.
+ */
+export function farmAddCallParameters(position: Position, options: CommonAddOptions & { tokenId: bigint }): MethodParameters {
+  const { calldata, value } = addCallParameters(position, options)
+  const [increase] = decodeFunctionData({ abi: POSITION_MANAGER_ABI, data: calldata }).args![0] as readonly Hex[]
+  return multicall([increase], value)
 }
 
 export interface CollectOptions {
