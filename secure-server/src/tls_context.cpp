@@ -45,7 +45,10 @@ TlsContextResult makeTlsContext(const std::string& certFile, const std::string& 
   SSL_CTX_set_min_proto_version(native, TLS1_2_VERSION);
   SSL_CTX_set_options(native, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
   // HTTP/2 (RFC 9113 §9.2.2) needs ephemeral keys and AEAD ciphers on TLS 1.2.
-  SSL_CTX_set_cipher_list(native, "ECDHE+AESGCM:ECDHE+CHACHA20");
+  // AES-128-GCM first: as strong as this local origin needs and about a third
+  // cheaper per byte than AES-256, which bounds large bodies over TLS.
+  SSL_CTX_set_cipher_list(native, "ECDHE+AES128+AESGCM:ECDHE+AES256+AESGCM:ECDHE+CHACHA20");
+  SSL_CTX_set_ciphersuites(native, "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
   SSL_CTX_set_alpn_select_cb(native, &selectAlpn, nullptr);
 
   boost::system::error_code ec;
