@@ -23,7 +23,8 @@ export async function newWalletContext(browser, { account = accounts[1], connect
 
 export async function connect(page) {
   await page.locator('#connect-wallet-button').first().click()
-  await page.getByRole('button', { name: 'Velkor Test Wallet' }).click()
+  // the wallet may announce itself more than once while the page starts
+  await page.getByRole('button', { name: 'Velkor Test Wallet' }).first().click()
   await page.locator('#account-button').waitFor()
 }
 
@@ -40,7 +41,7 @@ export async function ensureConnected(page, { timeout = 60_000 } = {}) {
     if (await account.count()) return
     try {
       await page.locator('#connect-wallet-button').first().click({ timeout: 2_000 })
-      await page.getByRole('button', { name: 'Velkor Test Wallet' }).click({ timeout: 10_000 })
+      await page.getByRole('button', { name: 'Velkor Test Wallet' }).first().click({ timeout: 10_000 })
       await account.waitFor({ timeout: 20_000 })
       return
     } catch {

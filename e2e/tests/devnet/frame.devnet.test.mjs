@@ -2,6 +2,7 @@ import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { isUnexpectedCspViolation, recordToasts } from '../harness.mjs'
 import { accounts, connect, newWalletContext, openPage, rpc, serveTokenLists, settings, startStack, token } from './fixtures.mjs'
+import { formRead } from './swap/page.mjs'
 
 let stack
 before(async () => {
@@ -222,6 +223,8 @@ describe('approval', () => {
     const { page, problems } = await openPage(context)
     await page.goto(swapUrl())
     await connect(page)
+    // choosing before the form has read the address bar would be undone by that read
+    await formRead(page)
     await page.locator('#swap-currency-input .open-currency-select-button').click()
     const usdc = token('usdc')
     await page.locator('#token-search-input').fill('usdc')
