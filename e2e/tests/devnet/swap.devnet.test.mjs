@@ -23,8 +23,12 @@ const pair = (input, output) => `inputCurrency=${input}&outputCurrency=${output}
 /** Enables the input token when the approval flow shows, then waits for the swap button. */
 async function approveIfAsked(page, symbol) {
   const approve = page.locator('#swap-approve-button')
-  const swap = page.locator('#swap-button')
-  await Promise.race([approve.waitFor({ timeout: 60000 }), swap.getByText(/^Swap/).waitFor({ timeout: 60000 })])
+  // decided once the form asks for approval or lets the swap go; a disabled "Swap" shows while the allowance is read
+  await page.waitForFunction(
+    () => document.querySelector('#swap-approve-button') || document.querySelector('#swap-button:not([disabled])'),
+    null,
+    { timeout: 60000 },
+  )
   if ((await approve.count()) === 0) return false
   await approve.getByText(`Enable ${symbol}`).waitFor()
   await page.locator('.progress-step-done').waitFor({ state: 'detached' })
