@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { pageRendered, recordToasts } from '../harness.mjs'
-import { accounts, connect, newWalletContext, openPage, startStack, token } from './fixtures.mjs'
+import { accounts, connect, newWalletContext, openPage, startStack, token, waitUntil } from './fixtures.mjs'
 import {
   allocPointOf,
   allowance,
@@ -111,7 +111,7 @@ describe('farming with the test wallet', () => {
     const enable = dialog.locator('#farm-enable')
     await enable.click()
     // the wallet has been asked, and the page is done with its refusal once the button is idle again
-    while (!wallet.requests.some((r) => r.method === 'eth_sendTransaction')) await new Promise((resolve) => setTimeout(resolve, 20))
+    await waitUntil(() => wallet.requests.some((r) => r.method === 'eth_sendTransaction'), 'the wallet to be asked to sign', { every: 20 })
     await page.waitForFunction(() => document.querySelector('#farm-enable')?.textContent === 'Enable' && !document.querySelector('#farm-enable').disabled)
     await pageRendered(page)
     assert.deepEqual(await toasts(), [])

@@ -52,6 +52,24 @@ export async function ensureConnected(page, { timeout = 60_000 } = {}) {
   throw new Error('the test wallet did not connect')
 }
 
+/**
+ * Polls `probe` until it gives a truthy value and returns it; past `timeout`
+ * it fails naming `what`, so a lost transaction or a stuck page cannot hang
+ * the run.
+ */
+export async function waitUntil(probe, what, { timeout = 30_000, every = 100 } = {}) {
+  const deadline = Date.now() + timeout
+  for (;;) {
+    const value = await probe()
+    if (value) return value
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`)
+    await new Promise((resolve) => setTimeout(resolve, every))
+  }
+}
+
+/** The mined receipt of `hash`, whatever its status (the devnet mines a block a second). */
+export const receiptOf = (hash) => waitUntil(() => rpc('eth_getTransactionReceipt', [hash]), `the receipt of ${hash}`)
+
 export function token(key) {
   return settings.tokens[key]
 }

@@ -9,7 +9,7 @@ import { isUnexpectedCspViolation } from '../harness.mjs'
 import { chainTvl } from './info/chainFigures.mjs'
 import { swapNativeOnChain, toRaw } from './info/chainSwap.mjs'
 import { serviceHead, subgraph } from './info/service.mjs'
-import { accounts, openPage, settings, startStack } from './fixtures.mjs'
+import { accounts, openPage, settings, startStack, waitUntil } from './fixtures.mjs'
 
 let stack
 before(async () => {
@@ -205,11 +205,7 @@ describe('info pages', () => {
     const tokenTxBefore = await figure('token-tx-count')
 
     const swap = await swapNativeOnChain({ from: trader, pool, amountIn: 1_000n * 10n ** 18n })
-    const deadline = Date.now() + 60_000
-    while ((await serviceHead()) < swap.block) {
-      assert.ok(Date.now() < deadline, `the service did not index block ${swap.block} within a minute`)
-      await new Promise((r) => setTimeout(r, 250))
-    }
+    await waitUntil(async () => (await serviceHead()) >= swap.block, `the service to index block ${swap.block}`, { timeout: 60_000, every: 250 })
     // the service's record of the swap is the chain's to the raw unit
     const { transaction, pool: indexed } = await subgraph(`{
       transaction(id: "${swap.hash}") { swaps { amount0 amount1 amountUSD origin } }

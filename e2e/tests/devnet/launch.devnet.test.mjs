@@ -1,7 +1,7 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { recordToasts } from '../harness.mjs'
-import { accounts, connect, newWalletContext, openPage, settings, startStack } from './fixtures.mjs'
+import { accounts, connect, newWalletContext, openPage, settings, startStack, waitUntil } from './fixtures.mjs'
 import { latestTransaction, read, readAddress, transfer } from './launch/token.mjs'
 import { ZERO, erc20Balance, getPool, increaseLiquidityEvent, minedReceipt, nativeBalance } from './liquidity-add/chain.mjs'
 
@@ -110,12 +110,14 @@ describe('token launch', () => {
     await page.locator('#verification-result', { hasText: 'Verification submitted! Will show "Full Match" on PulseChain Scanner.' }).waitFor()
     await page.locator('#deploy-message', { hasText: 'Contract verification submitted! Check PulseChain Scanner in 1-2 minutes for exact match.' }).waitFor()
     // The stand-in compiles in the background: wait until it has decided either way.
-    let verification
-    for (let i = 0; i < 600; i++) {
-      verification = await (await fetch(`${process.env.DEVNET_EXPLORER_URL}/api/v2/smart-contracts/${token}`)).json()
-      if (verification.is_verified || verification.reason) break
-      await new Promise((r) => setTimeout(r, 100))
-    }
+    const verification = await waitUntil(
+      async () => {
+        const answer = await (await fetch(`${process.env.DEVNET_EXPLORER_URL}/api/v2/smart-contracts/${token}`)).json()
+        return (answer.is_verified || answer.reason) && answer
+      },
+      'the explorer stand-in to decide on the verification',
+      { timeout: 60_000 },
+    )
     assert.equal(verification.is_verified, true, JSON.stringify(verification))
     assert.equal(verification.is_fully_verified, true)
     assert.equal(verification.name, 'VelkorLaunched')

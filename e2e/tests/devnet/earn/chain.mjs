@@ -1,7 +1,7 @@
 // The farm master and token reads and owner actions the farm browser tests
 // need, as raw JSON-RPC calls against the devnet. Selectors are the first
 // four bytes of keccak-256 of each signature.
-import { accounts, rpc, settings } from '../fixtures.mjs'
+import { accounts, receiptOf, rpc, settings } from '../fixtures.mjs'
 
 const SELECTORS = {
   balanceOf: '0x70a08231', // balanceOf(address)
@@ -37,14 +37,9 @@ export const allocPointOf = async (pid) => uint(await call(master, 'poolInfo', [
 /** Sends a transaction from an unlocked devnet account and waits for its receipt. */
 async function send(from, to, input) {
   const hash = await rpc('eth_sendTransaction', [{ from, to, data: input, gas: '0x200000' }])
-  for (;;) {
-    const receipt = await rpc('eth_getTransactionReceipt', [hash])
-    if (receipt) {
-      if (receipt.status !== '0x1') throw new Error(`transaction ${hash} reverted`)
-      return receipt
-    }
-    await new Promise((resolve) => setTimeout(resolve, 50))
-  }
+  const receipt = await receiptOf(hash)
+  if (receipt.status !== '0x1') throw new Error(`transaction ${hash} reverted`)
+  return receipt
 }
 
 export const transferFromDeployer = (token, to, amount) => send(deployer, token, data('transfer', to, amount))

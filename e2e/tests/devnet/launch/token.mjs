@@ -1,7 +1,7 @@
 // Reads and transfers of the launched token straight on the devnet, for
 // checking what the wizard did. Plain JSON-RPC with the few selectors needed
 // (keccak-256 of each signature, as the ABI defines them).
-import { rpc } from '../fixtures.mjs'
+import { receiptOf, rpc } from '../fixtures.mjs'
 
 const SELECTORS = {
   'transfer(address,uint256)': 'a9059cbb',
@@ -55,11 +55,7 @@ export async function revertReason(from, to, data) {
 /** Sends from an unlocked devnet account and returns the mined receipt's status (1 success, 0 reverted). */
 export async function send(from, to, data) {
   const hash = await rpc('eth_sendTransaction', [{ from, to, data, gas: '0x30000' }])
-  for (;;) {
-    const receipt = await rpc('eth_getTransactionReceipt', [hash])
-    if (receipt) return Number(receipt.status)
-    await new Promise((r) => setTimeout(r, 50))
-  }
+  return Number((await receiptOf(hash)).status)
 }
 
 /** A transfer of the token by `from`: the reason it is refused (simulated first), else the mined status. */

@@ -1,6 +1,6 @@
 // Raw chain reads of the liquidity browser tests: balances, pools and receipts over JSON-RPC.
 import assert from 'node:assert/strict'
-import { rpc } from '../fixtures.mjs'
+import { receiptOf, rpc } from '../fixtures.mjs'
 
 const word = (hex) => hex.replace(/^0x/, '').padStart(64, '0')
 const addressWord = (address) => word(address.toLowerCase())
@@ -35,15 +35,9 @@ export const ZERO = '0x0000000000000000000000000000000000000000'
 
 /** The mined receipt of a hash (waits for it), asserting success. */
 export async function minedReceipt(hash) {
-  for (let i = 0; i < 200; i++) {
-    const receipt = await rpc('eth_getTransactionReceipt', [hash])
-    if (receipt) {
-      assert.equal(receipt.status, '0x1', `transaction ${hash} failed`)
-      return receipt
-    }
-    await new Promise((resolve) => setTimeout(resolve, 100))
-  }
-  throw new Error(`no receipt for ${hash}`)
+  const receipt = await receiptOf(hash)
+  assert.equal(receipt.status, '0x1', `transaction ${hash} failed`)
+  return receipt
 }
 
 export async function transaction(hash) {

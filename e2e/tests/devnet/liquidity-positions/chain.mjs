@@ -3,7 +3,7 @@
 import { createRequire } from 'node:module'
 import { pathToFileURL } from 'node:url'
 import { repoRoot } from '../../harness.mjs'
-import { rpc, settings } from '../fixtures.mjs'
+import { receiptOf, rpc, settings } from '../fixtures.mjs'
 
 const requireFromDevnet = createRequire(`${repoRoot}/devnet/package.json`)
 const viem = await import(pathToFileURL(requireFromDevnet.resolve('viem')).href.replace('/_cjs/', '/_esm/'))
@@ -58,14 +58,9 @@ const send = (to, abi, functionName, args) => sendAs(account, to, abi, functionN
 export async function sendAs(from, to, abi, functionName, args, value = 0n) {
   const data = encodeFunctionData({ abi, functionName, args })
   const hash = await rpc('eth_sendTransaction', [{ from, to, data, gas: '0x989680', value: `0x${value.toString(16)}` }])
-  for (;;) {
-    const receipt = await rpc('eth_getTransactionReceipt', [hash])
-    if (receipt) {
-      if (receipt.status !== '0x1') throw new Error(`${functionName} reverted`)
-      return receipt
-    }
-    await new Promise((resolve) => setTimeout(resolve, 100))
-  }
+  const receipt = await receiptOf(hash)
+  if (receipt.status !== '0x1') throw new Error(`${functionName} reverted`)
+  return receipt
 }
 
 export const balanceOf = (token, owner = account) => call(token, ERC20, 'balanceOf', [owner])

@@ -1,6 +1,6 @@
 // Chain reads of the swap scenarios: balances at a block and the receipt of
 // the transaction the page sent.
-import { rpc } from '../fixtures.mjs'
+import { receiptOf, rpc } from '../fixtures.mjs'
 
 const pad = (address) => address.slice(2).toLowerCase().padStart(64, '0')
 
@@ -11,15 +11,7 @@ export async function balanceAt(currency, owner, block = 'latest') {
   return BigInt(await rpc('eth_call', [{ to: currency, data: `0x70a08231${pad(owner)}` }, tag]))
 }
 
-/** The mined receipt of `hash` (waits for it). */
-export async function receiptOf(hash) {
-  for (let i = 0; i < 200; i++) {
-    const receipt = await rpc('eth_getTransactionReceipt', [hash])
-    if (receipt) return receipt
-    await new Promise((r) => setTimeout(r, 100))
-  }
-  throw new Error(`no receipt for ${hash}`)
-}
+export { receiptOf }
 
 /**
  * How the transaction `hash` changed `owner`'s balance of `currency`: the
