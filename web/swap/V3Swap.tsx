@@ -92,14 +92,14 @@ const browserAsker = {
 }
 
 export function V3Swap() {
-  useSwapStateFromAddressBar()
+  const ownQueryWrites = useSwapStateFromAddressBar()
   const router = useRouter()
   const { chainId } = useActiveChainId()
   const expertMode = useIsExpertMode()
   const [ttl] = useUserTransactionTTL()
   const info = useDerivedSwapInfo()
   const { state, inputCurrency, outputCurrency, trade, v1Trade, severity, slippageAdjusted } = info
-  const { onSwitchTokens, onCurrencySelection, onUserInput, onChangeRecipient } = useSwapActionHandlers()
+  const { onSwitchTokens, onCurrencySelection, onUserInput, onChangeRecipient } = useSwapActionHandlers(ownQueryWrites)
   const { open: openConnect } = useConnectModal('Connect')
   const [openSettings] = Modal_useModal(<GlobalSettings_SettingsModal mode={SettingsMode.SWAP_LIQUIDITY} />, true, false, 'settings-swap')
 

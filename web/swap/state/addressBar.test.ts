@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest'
 import { Field } from '../../exchange'
-import { addressBarAfterSelect, addressBarAfterSwitch, queryWithCurrencies, swapStateFromQuery } from './addressBar'
+import { addressBarAfterSelect, addressBarAfterSwitch, ownQueryWrites, queryWithCurrencies, swapStateFromQuery } from './addressBar'
 
 const DEX = '0x57fde0a71132198BBeC939B98976993d8D89D225'
 const USDC = '0x15D38573d2feeb82e7ad5187aB8c1D52810B1f07'
@@ -81,5 +81,31 @@ describe('address-bar writes', () => {
     const changes = addressBarAfterSwitch({ [Field.INPUT]: 'PLS', [Field.OUTPUT]: '' })
     expect(changes).toEqual({ inputCurrency: '', outputCurrency: 'PLS' })
     expect(queryWithCurrencies({ inputCurrency: 'PLS', exactAmount: '2' }, changes)).toEqual({ outputCurrency: 'PLS', exactAmount: '2' })
+  })
+})
+
+describe("the form's own address-bar writes", () => {
+  test('a written query reported back is own once, in any key order; the first load and user edits are not', () => {
+    const writes = ownQueryWrites()
+    expect(writes.isOwn({})).toBe(false)
+    writes.wrote({ inputCurrency: USDC, exactAmount: '1' })
+    expect(writes.isOwn({ exactAmount: '1', inputCurrency: USDC })).toBe(true)
+    // the same query typed by the user afterwards is read
+    expect(writes.isOwn({ exactAmount: '1', inputCurrency: USDC })).toBe(false)
+  })
+
+  test('quick writes reported only as the last one are all consumed', () => {
+    const writes = ownQueryWrites()
+    writes.wrote({ inputCurrency: USDC })
+    writes.wrote({ inputCurrency: USDC, outputCurrency: 'PLS' })
+    expect(writes.isOwn({ inputCurrency: USDC, outputCurrency: 'PLS' })).toBe(true)
+    expect(writes.isOwn({ inputCurrency: USDC })).toBe(false)
+  })
+
+  test('a foreign query in between forgets the pending writes', () => {
+    const writes = ownQueryWrites()
+    writes.wrote({ inputCurrency: USDC })
+    expect(writes.isOwn({ inputCurrency: DEX })).toBe(false)
+    expect(writes.isOwn({ inputCurrency: USDC })).toBe(false)
   })
 })

@@ -85,3 +85,33 @@ export function addressBarAfterSelect(
 export function addressBarAfterSwitch(ids: { [Field.INPUT]: string | undefined; [Field.OUTPUT]: string | undefined }) {
   return { inputCurrency: ids[Field.OUTPUT] ?? '', outputCurrency: ids[Field.INPUT] ?? '' }
 }
+
+/** One text per query whatever the order of its keys. */
+export function queryKey(query: SwapQuery): string {
+  return JSON.stringify(Object.keys(query).sort().map((key) => [key, query[key]]))
+}
+
+/**
+ * Tells the form's own address-bar writes from the user's. The router
+ * reports a query the form wrote a moment later; reading it back would
+ * replace the whole state, erasing an amount typed meanwhile.
+ */
+export function ownQueryWrites() {
+  const pending: string[] = []
+  return {
+    wrote(query: SwapQuery) {
+      pending.push(queryKey(query))
+    },
+    /** True for a query the form wrote itself (each write counts once); false for any other. */
+    isOwn(query: SwapQuery): boolean {
+      const at = pending.indexOf(queryKey(query))
+      if (at < 0) {
+        // another query arrived: the writes before it will never be reported as such
+        pending.length = 0
+        return false
+      }
+      pending.splice(0, at + 1)
+      return true
+    },
+  }
+}
