@@ -127,10 +127,11 @@ describe('swaps equal their quotes', () => {
       after = await balanceAt(addr('wpls'), SWAP_ACCOUNT)
     }
     assert.equal(after - before, 7_500_000_000_000_000_000n)
-    // switching writes the address bar, which reads back with nothing typed
+    // switching writes the address bar; the typed text stays, now on the other side
     await page.locator('#switch-currencies-button').click()
-    await page.locator('#wrap-button').getByText('Insufficient WPLS balance').waitFor()
-    await inputField(page).fill('7.5')
+    await page.waitForURL((url) => url.searchParams.get('inputCurrency') === addr('wpls'))
+    assert.equal(await outputField(page).inputValue(), '7.5')
+    assert.equal(await inputField(page).inputValue(), '7.5')
     await page.locator('#wrap-button').getByText('Unwrap').click()
     let unwrapped = after
     for (let i = 0; i < 100 && unwrapped === after; i++) {
