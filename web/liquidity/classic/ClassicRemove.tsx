@@ -194,7 +194,6 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
           <Button
             type="button"
             data-testid="enable-button"
-            data-signed={signed ? 'true' : 'false'}
             disabled={approvalState !== ApprovalState.NOT_APPROVED || signed}
             onClick={enable}
           >
