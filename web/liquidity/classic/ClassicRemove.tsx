@@ -94,7 +94,7 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
 
   const enable = () =>
     enableRemoval({
-      ready: Boolean(lpToken && walletClient && account),
+      ready: Boolean(lpToken && walletClient && account && router),
       deadline,
       liquidity: amounts?.liquidity.quotient,
       readNonce: () =>
