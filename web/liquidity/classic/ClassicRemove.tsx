@@ -102,7 +102,15 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
       sign: (nonce, signedDeadline) =>
         walletClient!.signTypedData({
           account: account!,
-          ...permitTypedData({ lpToken: lpToken!, chainId, owner: account!, spender: router!, value: amounts!.liquidity.quotient, nonce, deadline: signedDeadline }),
+          ...permitTypedData({
+            lpToken: lpToken!,
+            chainId,
+            owner: account!,
+            spender: router!,
+            value: amounts!.liquidity.quotient,
+            nonce,
+            deadline: signedDeadline,
+          }),
         }),
       approve: approveCallback,
       toastError,
@@ -191,12 +199,7 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
       <ReceiveRow amount={amounts?.amountB} index={1} />
       {account && (
         <Row>
-          <Button
-            type="button"
-            data-testid="enable-button"
-            disabled={approvalState !== ApprovalState.NOT_APPROVED || signed}
-            onClick={enable}
-          >
+          <Button type="button" data-testid="enable-button" disabled={approvalState !== ApprovalState.NOT_APPROVED || signed} onClick={enable}>
             {enableText}
           </Button>
           <CommitButton
@@ -223,7 +226,10 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
               <p>{`${amounts.amountA.toSignificant(6)} ${symbolA}`}</p>
               <p>{`${amounts.amountB.toSignificant(6)} ${symbolB}`}</p>
               <p>{`Output is estimated. If the price changes by more than ${slippage / 100}% your transaction will revert.`}</p>
-              <p data-testid="classic-burned-lp" data-raw={amounts.liquidity.quotient.toString()}>{`${symbolA}/${symbolB} Burned ${amounts.liquidity.toSignificant(6)}`}</p>
+              <p
+                data-testid="classic-burned-lp"
+                data-raw={amounts.liquidity.quotient.toString()}
+              >{`${symbolA}/${symbolB} Burned ${amounts.liquidity.toSignificant(6)}`}</p>
               <Button type="button" data-testid="confirm-classic-remove" disabled={!(approved || signed)} onClick={remove}>
                 Confirm
               </Button>

@@ -74,7 +74,12 @@ describe('classic removal candidates', () => {
 
   test.each([
     ['v2', 'approval', tokens, [['removeLiquidity', [TOKEN_A.address, TOKEN_B.address, liquidity.quotient, minTen, minFour, ACCOUNT, 500n]]]],
-    ['v1', 'signature', tokens, [['removeLiquidityWithPermit', [TOKEN_A.address, TOKEN_B.address, liquidity.quotient, minTen, minFour, ACCOUNT, 900n, ...tail]]]],
+    [
+      'v1',
+      'signature',
+      tokens,
+      [['removeLiquidityWithPermit', [TOKEN_A.address, TOKEN_B.address, liquidity.quotient, minTen, minFour, ACCOUNT, 900n, ...tail]]],
+    ],
     [
       'v2',
       'approval',
@@ -96,7 +101,17 @@ describe('classic removal candidates', () => {
     ['v1', 'approval', withNative, [['removeLiquidityETH', [...ethHead, 500n]]]],
     ['v1', 'signature', withNative, [['removeLiquidityETHWithPermit', [...ethHead, 900n, ...tail]]]],
   ] as const)('%s by %s', (kind, authorisation, [amountA, amountB], want) => {
-    const candidates = classicRemoveCandidates({ kind, authorisation, liquidity, amountA, amountB, slippageBps: 100, recipient: ACCOUNT, deadline: 500n, permit })
+    const candidates = classicRemoveCandidates({
+      kind,
+      authorisation,
+      liquidity,
+      amountA,
+      amountB,
+      slippageBps: 100,
+      recipient: ACCOUNT,
+      deadline: 500n,
+      permit,
+    })
     const decoded = candidates.map((c) => decodeFunctionData({ abi: ROUTER, data: c.calldata }))
     expect(decoded.map((d) => [d.functionName, d.args])).toEqual(want)
     expect(candidates.map((c) => c.method)).toEqual(want.map(([method]) => method))
@@ -104,7 +119,16 @@ describe('classic removal candidates', () => {
 
   test('a signed removal without a permit is refused rather than sent unauthorised', () => {
     expect(() =>
-      classicRemoveCandidates({ kind: 'v2', authorisation: 'signature', liquidity, amountA: tokens[0], amountB: tokens[1], slippageBps: 0, recipient: ACCOUNT, deadline: 1n }),
+      classicRemoveCandidates({
+        kind: 'v2',
+        authorisation: 'signature',
+        liquidity,
+        amountA: tokens[0],
+        amountB: tokens[1],
+        slippageBps: 0,
+        recipient: ACCOUNT,
+        deadline: 1n,
+      }),
     ).toThrow()
   })
 })
