@@ -24,6 +24,7 @@ import { WalletLpCard } from './ClassicPositionCard'
 import { useClassicHolding } from './classicHooks'
 import { classicRemoveError, percentText } from './classicRemoveText'
 import { useClassicCurrencies } from './useClassicCurrencies'
+import { useDebouncedChangeHandler } from './useDebouncedChangeHandler'
 import { enableRemoval, type SignedRemovePermit } from './enableRemoval'
 import { permitTypedData } from './permitMessage'
 import { chooseRemoveAuthorisation, classicRemoveCandidates } from './removeMethods'
@@ -91,6 +92,9 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
     setPercent(next)
     setPermit(undefined)
   }
+  // the newer page recomputes once the slider rests
+  const [slidPercent, slidePercent] = useDebouncedChangeHandler(percent, onPercent)
+  const [pickerPercent, onPick] = kind === 'v2' ? [slidPercent, slidePercent] : [percent, onPercent]
 
   const enable = () =>
     enableRemoval({
@@ -192,8 +196,8 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
   return (
     <Card data-testid={`classic-remove-${kind}`}>
       <PageTitle title={title} back="/pool/v2" />
-      <div data-testid="classic-percent" style={{ fontSize: 40 }}>{`${percentText(percent)}%`}</div>
-      <PercentPicker percent={percent} onChange={onPercent} />
+      <div data-testid="classic-percent" style={{ fontSize: 40 }}>{`${percentText(pickerPercent)}%`}</div>
+      <PercentPicker percent={pickerPercent} onChange={onPick} />
       <div>Receive</div>
       <ReceiveRow amount={amounts?.amountA} index={0} />
       <ReceiveRow amount={amounts?.amountB} index={1} />
