@@ -5,9 +5,9 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import http from 'node:http';
 import { chromium } from 'playwright-core';
-import { encodeFunctionData, maxUint256, parseEther } from 'viem';
-import { attachTestWallet, USER_REJECTED } from '../wallet/attach.mjs';
-import { accounts, artifacts, contracts, erc20, nativeBalance, reader, rpcUrl, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
+import { encodeFunctionData, maxUint256, parseAbi, parseEther, parseSignature, recoverTypedDataAddress } from 'viem';
+import { attachTestWallet, USER_REJECTED, WALLET_FAULT } from '../wallet/attach.mjs';
+import { accounts, artifacts, contracts, erc20, nativeBalance, read, reader, rpcUrl, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
 import { receiptOf } from '../src/chain.mjs';
 
 const PAGE = `<!doctype html><meta charset="utf-8"><title>wallet check</title>
@@ -112,6 +112,75 @@ test('bad requests get errors and the wallet keeps working', async () => {
   ]);
   assert.deepEqual(cases.map((c) => c.code), [-32600, -32600, 4100, 4902]);
   assert.equal(await page.evaluate(() => ethereum.request({ method: 'wallet_switchEthereumChain', params: [{ chainId: '0x171' }] })), null);
+});
+
+const PERMIT_PAIR = parseAbi([
+  'function nonces(address) view returns (uint256)',
+  'function allowance(address, address) view returns (uint256)',
+  'function permit(address owner, address spender, uint256 value, uint256 deadline, uint8 v, bytes32 r, bytes32 s)',
+]);
+
+/** The LP permit a page asks a wallet to sign, as the JSON text wallet libraries send. */
+function permitTypedData(pair, name, owner, nonce, chainId = 369) {
+  return {
+    types: {
+      EIP712Domain: [
+        { name: 'name', type: 'string' },
+        { name: 'version', type: 'string' },
+        { name: 'chainId', type: 'uint256' },
+        { name: 'verifyingContract', type: 'address' },
+      ],
+      Permit: [
+        { name: 'owner', type: 'address' },
+        { name: 'spender', type: 'address' },
+        { name: 'value', type: 'uint256' },
+        { name: 'nonce', type: 'uint256' },
+        { name: 'deadline', type: 'uint256' },
+      ],
+    },
+    primaryType: 'Permit',
+    domain: { name, version: '1', chainId, verifyingContract: pair },
+    message: { owner, spender: contracts.v2Router, value: '12345', nonce: nonce.toString(), deadline: '99999999999' },
+  };
+}
+
+const signFromPage = (from, typed) =>
+  page.evaluate(([from, json]) => attempt(() => ethereum.request({ method: 'eth_signTypedData_v4', params: [from, json] })), [from, JSON.stringify(typed)]);
+
+test('typed data is signed with the account key, and the pair accepts it as a permit of both kinds', async () => {
+  await page.evaluate(() => ethereum.request({ method: 'eth_requestAccounts' }));
+  const owner = wallet.account;
+  for (const [kind, name] of [['v2', 'Velkor LP'], ['v1', 'vlkr LP']]) {
+    const pair = settings.devnet.pairs.find((p) => p.source === kind).address;
+    const nonce = await read(reader, pair, PERMIT_PAIR, 'nonces', [owner]);
+    const typed = permitTypedData(pair, name, owner, nonce);
+    const { result: signature } = await signFromPage(owner, typed);
+    assert.match(signature, /^0x[0-9a-f]{130}$/, kind);
+    const message = { ...typed.message, value: 12345n, nonce, deadline: 99999999999n };
+    assert.equal(await recoverTypedDataAddress({ ...typed, message, signature }), owner, kind);
+    const { v, r, s } = parseSignature(signature);
+    await senderFor(0).write(pair, PERMIT_PAIR, 'permit', [owner, contracts.v2Router, 12345n, 99999999999n, Number(v), r, s]);
+    assert.equal(await read(reader, pair, PERMIT_PAIR, 'allowance', [owner, contracts.v2Router]), 12345n, kind);
+    assert.equal(await read(reader, pair, PERMIT_PAIR, 'nonces', [owner]), nonce + 1n, kind);
+  }
+});
+
+test('typed data for another chain, another account or in bad form is refused; a wallet fault is not a rejection', async () => {
+  const owner = wallet.account;
+  const pair = settings.devnet.pairs.find((p) => p.source === 'v2').address;
+  const cases = [
+    await signFromPage(owner, permitTypedData(pair, 'Velkor LP', owner, 0n, 1)),
+    await signFromPage(accounts[9], permitTypedData(pair, 'Velkor LP', accounts[9], 0n)),
+    await page.evaluate((from) => attempt(() => ethereum.request({ method: 'eth_signTypedData_v4', params: [from, '{not json'] })), owner),
+  ];
+  assert.deepEqual(cases.map((c) => c.code), [-32600, 4100, -32600]);
+  wallet.failNextRequest();
+  const failed = await signFromPage(owner, permitTypedData(pair, 'Velkor LP', owner, 0n));
+  assert.deepEqual(failed, WALLET_FAULT);
+  assert.ok(!failed.message.includes('User rejected the request.'));
+  wallet.rejectNextRequest();
+  assert.deepEqual(await signFromPage(owner, permitTypedData(pair, 'Velkor LP', owner, 0n)), USER_REJECTED);
+  assert.match((await signFromPage(owner, permitTypedData(pair, 'Velkor LP', owner, 0n))).result, /^0x[0-9a-f]{130}$/, 'only the next one fails');
 });
 
 test('accountsChanged and chainChanged reach the page', async () => {

@@ -8,6 +8,8 @@ import { fileURLToPath } from 'node:url';
 const providerSource = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), 'provider.js'), 'utf8');
 
 export const USER_REJECTED = Object.freeze({ code: 4001, message: 'User rejected the request.' });
+/** A wallet that breaks rather than refuses: JSON-RPC internal error. */
+export const WALLET_FAULT = Object.freeze({ code: -32603, message: 'Internal JSON-RPC error: the signer is unavailable.' });
 const UNAUTHORIZED = (message) => ({ code: 4100, message });
 const UNRECOGNIZED_CHAIN = (id) => ({ code: 4902, message: `Unrecognized chain ID "${id}".` });
 const INVALID_REQUEST = (message) => ({ code: -32600, message });
@@ -56,7 +58,8 @@ async function rpc(rpcUrl, method, params) {
  */
 export async function attachTestWallet(page, { rpcUrl, account, chainId = 369, connected = false, name = 'Velkor Test Wallet' } = {}) {
   if (!rpcUrl || !account) throw new Error('attachTestWallet needs { rpcUrl, account }');
-  const state = { account, chainId, connected, rejectNext: false };
+  // The error the next request a user would approve fails with, if any.
+  const state = { account, chainId, connected, failNext: null };
   const log = [];
 
   async function sendTransaction([tx]) {
@@ -73,14 +76,33 @@ export async function attachTestWallet(page, { rpcUrl, account, chainId = 369, c
     return rpc(rpcUrl, 'eth_sendTransaction', [filled]);
   }
 
+  // As a browser wallet does: the message arrives as JSON text, and a domain
+  // naming another chain is refused, so a signature can never be replayed
+  // there. The node signs with the account's key.
+  async function signTypedData(method, [address, data]) {
+    let typed;
+    try {
+      typed = typeof data === 'string' ? JSON.parse(data) : data;
+    } catch {
+      return { error: INVALID_REQUEST(`${method} needs the typed data as JSON`) };
+    }
+    if (!typed || typeof typed !== 'object' || !typed.types || !typed.primaryType || !typed.domain || typed.message === undefined)
+      return { error: INVALID_REQUEST(`${method} needs { types, primaryType, domain, message }`) };
+    const domainChain = typed.domain.chainId;
+    if (domainChain !== undefined && BigInt(domainChain) !== BigInt(state.chainId))
+      return { error: INVALID_REQUEST(`Provided chainId "${BigInt(domainChain)}" must match the active chainId "${state.chainId}"`) };
+    return rpc(rpcUrl, method, [address, typed]);
+  }
+
   function signWith(params, addressIndex) {
     return sameAddress(params[addressIndex], state.account) ? null : { error: UNAUTHORIZED(`The wallet does not hold ${params[addressIndex]}.`) };
   }
 
   async function handle(method, params) {
-    if (APPROVAL_METHODS.has(method) && state.rejectNext) {
-      state.rejectNext = false;
-      return { error: USER_REJECTED };
+    if (APPROVAL_METHODS.has(method) && state.failNext) {
+      const error = state.failNext;
+      state.failNext = null;
+      return { error };
     }
     const needsAccount = ['eth_sendTransaction', 'eth_sign', 'personal_sign', 'eth_signTypedData', 'eth_signTypedData_v3', 'eth_signTypedData_v4'];
     if (needsAccount.includes(method) && !state.connected) return { error: UNAUTHORIZED('The wallet is not connected to this page.') };
@@ -113,9 +135,10 @@ export async function attachTestWallet(page, { rpcUrl, account, chainId = 369, c
         return signWith(params, 1) ?? rpc(rpcUrl, method, params);
       case 'eth_sign':
       case 'eth_signTypedData':
+        return signWith(params, 0) ?? rpc(rpcUrl, method, params);
       case 'eth_signTypedData_v3':
       case 'eth_signTypedData_v4':
-        return signWith(params, 0) ?? rpc(rpcUrl, method, params);
+        return signWith(params, 0) ?? signTypedData(method, params);
       default:
         return rpc(rpcUrl, method, params);
     }
@@ -150,7 +173,11 @@ export async function attachTestWallet(page, { rpcUrl, account, chainId = 369, c
   return {
     /** The next request a user would have to approve fails with 4001 "User rejected the request.". */
     rejectNextRequest() {
-      state.rejectNext = true;
+      state.failNext = USER_REJECTED;
+    },
+    /** The next request a user would have to approve fails with another error (a wallet fault, not a refusal). */
+    failNextRequest(error = WALLET_FAULT) {
+      state.failNext = error;
     },
     /** Makes `address` the wallet's account and tells the page (accountsChanged). */
     async switchAccount(address) {

@@ -1,4 +1,4 @@
-import { useState } from 'react'
+import { useEffect, useState } from 'react'
 import { useWalletClient } from 'wagmi'
 import { CurrencyAmount, Native, Percent, type Currency } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
@@ -8,20 +8,27 @@ import { V1_ROUTER_ADDRESS, V2_ROUTER_ADDRESS } from '../../frame/chains/contrac
 import { useTransactionDeadline, useUserSlippage } from '../../frame/settings/useSettings'
 import { CurrencyLogo } from '../../frame/tokens/CurrencyLogo'
 import { ApprovalState } from '../../frame/transactions/approvalState'
+import { pairAbi } from '../../frame/contracts/abis'
 import { isUserRejected } from '../../frame/transactions/errors'
+import { CommitButton } from '../../frame/wallet/CommitButton'
+import { useToast } from '../../frame/ui/toast/ToastsProvider'
 import { useTransactionAdder } from '../../frame/transactions/hooks'
 import { useApproveCallback } from '../../frame/transactions/useApproveCallback'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { getLPSymbol, transactionErrorToUserReadableMessage } from '../../shared/liquidity'
-import { classicRemoveAmounts, classicRemoveCallParameters, classicSlippageBps, type ClassicKind } from '../../shared/liquidity-forms/core/classicLiquidity'
-import { sendCalldata } from '../tx/sendCalldata'
+import { classicRemoveAmounts, classicSlippageBps, type ClassicKind } from '../../shared/liquidity-forms/core/classicLiquidity'
 import { PercentPicker } from '../ui/PercentPicker'
-import { Button, Card, PageTitle, Row } from '../ui/LiquidityCard'
+import { Button, Card, LoadingDots, PageTitle, Row } from '../ui/LiquidityCard'
 import { SubmittedContent } from '../ui/SubmittedContent'
 import { WalletLpCard } from './ClassicPositionCard'
 import { useClassicHolding } from './classicHooks'
 import { classicRemoveError, percentText } from './classicRemoveText'
 import { useClassicCurrencies } from './useClassicCurrencies'
+import { useDebouncedChangeHandler } from './useDebouncedChangeHandler'
+import { enableRemoval, type SignedRemovePermit } from './enableRemoval'
+import { permitTypedData } from './permitMessage'
+import { chooseRemoveAuthorisation, classicRemoveCandidates } from './removeMethods'
+import { NoWorkingRemoval, sendFirstWorkingRemoval } from './sendRemoval'
 
 type Address = `0x${string}`
 
@@ -38,14 +45,19 @@ function ReceiveRow({ amount, index }: { amount: CurrencyAmount<Currency> | unde
   )
 }
 
-/** Burns a share of the account's LP tokens of a classic pair through that kind's router, after an approval. */
+/**
+ * Burns a share of the account's LP tokens of a classic pair through that
+ * kind's router, authorised by a signed permit or an on-chain approval.
+ */
 export function ClassicRemove({ kind }: { kind: ClassicKind }) {
   const { account } = useActiveWalletState()
   const { chainId } = useActiveChainId()
   const { data: walletClient } = useWalletClient()
+  const { toastError } = useToast()
   const { currencyA, currencyB } = useClassicCurrencies()
   const [, holding] = useClassicHolding(kind, currencyA, currencyB, account)
   const [percent, setPercent] = useState(0)
+  const [permit, setPermit] = useState<SignedRemovePermit>()
   const [slippage] = useUserSlippage()
   const deadline = useTransactionDeadline()
   const addTransaction = useTransactionAdder()
@@ -59,6 +71,10 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
     holding && currencyA && currencyB && percent > 0 && holding.balance.quotient > 0n && holding.totalSupply.quotient >= holding.balance.quotient
       ? classicRemoveAmounts(holding.pair, holding.totalSupply, holding.balance, new Percent(percent, 100), currencyA, currencyB)
       : undefined
+  const lpToken = holding?.pair.liquidityToken
+  // a signature is for one pair, one owner and one amount: anything else drops it
+  useEffect(() => setPermit(undefined), [lpToken?.address, account])
+  const signed = Boolean(permit && amounts && permit.value === amounts.liquidity.quotient)
   const { approvalState, approveCallback } = useApproveCallback(amounts?.liquidity, router)
   const error = classicRemoveError({ account, liquidity: amounts?.liquidity.quotient, amountA: amounts?.amountA.quotient, amountB: amounts?.amountB.quotient })
   const symbolA = currencyA?.symbol ?? ''
@@ -72,61 +88,131 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
   const approved = approvalState === ApprovalState.APPROVED
   const effectiveBps = classicSlippageBps(kind, slippage)
 
+  const onPercent = (next: number) => {
+    setPercent(next)
+    setPermit(undefined)
+  }
+  // the newer page recomputes once the slider rests
+  const [slidPercent, slidePercent] = useDebouncedChangeHandler(percent, onPercent)
+  const [pickerPercent, onPick] = kind === 'v2' ? [slidPercent, slidePercent] : [percent, onPercent]
+
+  const enable = () =>
+    enableRemoval({
+      ready: Boolean(lpToken && walletClient && account && router),
+      deadline,
+      liquidity: amounts?.liquidity.quotient,
+      readNonce: () =>
+        getViemClients(chainId as ChainId).readContract({ address: lpToken!.address as Address, abi: pairAbi, functionName: 'nonces', args: [account!] }),
+      sign: (nonce, signedDeadline) =>
+        walletClient!.signTypedData({
+          account: account!,
+          ...permitTypedData({
+            lpToken: lpToken!,
+            chainId,
+            owner: account!,
+            spender: router!,
+            value: amounts!.liquidity.quotient,
+            nonce,
+            deadline: signedDeadline,
+          }),
+        }),
+      approve: approveCallback,
+      toastError,
+    })
+      .then((signature) => signature && setPermit(signature))
+      .catch((e) => console.error(e))
+
   const remove = async () => {
-    if (!account || !walletClient || !router || !deadline || !amounts) return
+    if (!account || !walletClient || !chainId) return
+    if (!amounts) return toastError('Error', 'Missing currency amounts')
+    if (!currencyA || !currencyB) return toastError('Error', 'Missing tokens')
+    if (!amounts.liquidity.quotient) return toastError('Error', 'Missing liquidity amount')
+    if (!deadline) return toastError('Error', 'Transaction deadline not available. Please try again.')
+    if (!router) return
+    const authorisation = chooseRemoveAuthorisation(kind, approved, signed)
+    if (!authorisation) return toastError('Error', 'Attempting to confirm without approval or a signature')
+    const candidates = classicRemoveCandidates({
+      kind,
+      authorisation,
+      liquidity: amounts.liquidity,
+      amountA: amounts.amountA,
+      amountB: amounts.amountB,
+      slippageBps: effectiveBps,
+      recipient: account,
+      deadline,
+      permit,
+    })
     setAttempting(true)
     setFailure(undefined)
     try {
-      const call = classicRemoveCallParameters(amounts.liquidity, amounts.amountA, amounts.amountB, { slippageBps: effectiveBps, recipient: account, deadline })
-      const sent = await sendCalldata(getViemClients(chainId as ChainId), walletClient, account, router, call)
+      const { hash: sent } = await sendFirstWorkingRemoval(getViemClients(chainId as ChainId), walletClient, account, router, candidates)
       setHash(sent)
+      // the permit's nonce is spent now
+      if (authorisation === 'signature') setPermit(undefined)
       const summary =
         kind === 'v2'
           ? `Remove ${amounts.amountA.toSignificant(3)} ${symbolA} and ${amounts.amountB.toSignificant(3)} ${symbolB}`
           : `Remove ${symbolA}/${symbolB} liquidity`
-      addTransaction({ hash: sent }, { type: 'remove-liquidity', summary })
+      const translatableSummary =
+        kind === 'v2'
+          ? {
+              text: 'Remove %amountA% %symbolA% and %amountB% %symbolB%',
+              data: { amountA: amounts.amountA.toSignificant(3), symbolA, amountB: amounts.amountB.toSignificant(3), symbolB },
+            }
+          : { text: 'Remove %symbolA%/%symbolB% liquidity', data: { symbolA, symbolB } }
+      addTransaction({ hash: sent }, { type: 'remove-liquidity', summary, translatableSummary })
     } catch (e) {
-      if (!isUserRejected(e)) setFailure(`Remove liquidity failed: ${transactionErrorToUserReadableMessage(e)}`)
+      if (e instanceof NoWorkingRemoval && kind === 'v2') toastError('Error', 'This transaction would fail')
+      else {
+        const cause = e instanceof NoWorkingRemoval ? e.lastError : e
+        if ((cause as { code?: number })?.code !== 4001 && !isUserRejected(cause)) {
+          setFailure(`Remove liquidity failed: ${transactionErrorToUserReadableMessage(cause)}`)
+        }
+      }
     } finally {
       setAttempting(false)
     }
   }
 
+  const open = () => {
+    setHash(undefined)
+    setFailure(undefined)
+    setAttempting(false)
+    setConfirming(true)
+  }
+
   const dismiss = () => {
     setConfirming(false)
     setFailure(undefined)
-    if (hash) {
-      setPercent(0)
-      setHash(undefined)
+    if (kind === 'v2') {
+      setPermit(undefined)
+      if (hash) setPercent(0)
     }
+    setHash(undefined)
   }
+
+  const enableText = approvalState === ApprovalState.PENDING ? <LoadingDots text="Enabling" /> : approved || signed ? 'Enabled' : 'Enable'
 
   return (
     <Card data-testid={`classic-remove-${kind}`}>
       <PageTitle title={title} back="/pool/v2" />
-      <div data-testid="classic-percent" style={{ fontSize: 40 }}>{`${percentText(percent)}%`}</div>
-      <PercentPicker percent={percent} onChange={setPercent} />
+      <div data-testid="classic-percent" style={{ fontSize: 40 }}>{`${percentText(pickerPercent)}%`}</div>
+      <PercentPicker percent={pickerPercent} onChange={onPick} />
       <div>Receive</div>
       <ReceiveRow amount={amounts?.amountA} index={0} />
       <ReceiveRow amount={amounts?.amountB} index={1} />
       {account && (
         <Row>
-          <Button
-            type="button"
-            data-testid="enable-button"
-            disabled={approvalState !== ApprovalState.NOT_APPROVED}
-            onClick={() => approveCallback().catch(() => undefined)}
-          >
-            {approvalState === ApprovalState.PENDING ? 'Enabling...' : approved ? 'Enabled' : 'Enable'}
+          <Button type="button" data-testid="enable-button" disabled={approvalState !== ApprovalState.NOT_APPROVED || signed} onClick={enable}>
+            {enableText}
           </Button>
-          <Button
-            type="button"
+          <CommitButton
             data-testid="classic-remove-button"
-            disabled={Boolean(error) || !approved || !router || !deadline}
-            onClick={() => setConfirming(true)}
+            disabled={Boolean(error) || !(approved || signed) || (kind === 'v1' && (!router || !deadline || !chainId))}
+            onClick={open}
           >
             {error ?? 'Remove'}
-          </Button>
+          </CommitButton>
         </Row>
       )}
       {!account && <Button disabled>Connect Wallet</Button>}
@@ -144,8 +230,11 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
               <p>{`${amounts.amountA.toSignificant(6)} ${symbolA}`}</p>
               <p>{`${amounts.amountB.toSignificant(6)} ${symbolB}`}</p>
               <p>{`Output is estimated. If the price changes by more than ${slippage / 100}% your transaction will revert.`}</p>
-              <p>{`${symbolA}/${symbolB} Burned ${amounts.liquidity.toSignificant(6)}`}</p>
-              <Button type="button" data-testid="confirm-classic-remove" disabled={!approved} onClick={remove}>
+              <p
+                data-testid="classic-burned-lp"
+                data-raw={amounts.liquidity.quotient.toString()}
+              >{`${symbolA}/${symbolB} Burned ${amounts.liquidity.toSignificant(6)}`}</p>
+              <Button type="button" data-testid="confirm-classic-remove" disabled={!(approved || signed)} onClick={remove}>
                 Confirm
               </Button>
             </>
