@@ -40,7 +40,10 @@ function readBody(req) {
 }
 
 function send(res, status, body, extraHeaders = {}) {
-  const text = JSON.stringify(body);
+  sendText(res, status, JSON.stringify(body), extraHeaders);
+}
+
+function sendText(res, status, text, extraHeaders = {}) {
   res.writeHead(status, {
     ...extraHeaders,
     'content-type': 'application/json; charset=utf-8',
@@ -51,6 +54,15 @@ function send(res, status, body, extraHeaders = {}) {
     'x-content-type-options': 'nosniff',
   });
   res.end(text);
+}
+
+/**
+ * How long the service took over an answer, apart from transport, in wall
+ * time and in processor time (the latter unaffected by other programs on the
+ * machine); read by the benchmark.
+ */
+function serverTiming(started, cpu) {
+  return { 'server-timing': `exec;dur=${(performance.now() - started).toFixed(3)}, cpu;dur=${(process.cpuUsage(cpu).user / 1000).toFixed(3)}` };
 }
 
 // The block look-ups send hundreds of aliases of one field with different
@@ -89,8 +101,8 @@ function parsedDocument(schema, query) {
 
 /**
  * Answers already given for the same request text while the indexed data
- * has not changed (the pages send the same queries on every visit). Only
- * complete answers are kept, and not very large ones.
+ * has not changed (the pages send the same queries on every visit), kept as
+ * the text sent. Only complete answers are kept, and not very large ones.
  */
 class AnswerCache {
   constructor(size = 128, maxBytes = 1 << 20) {
@@ -107,9 +119,10 @@ class AnswerCache {
     return hit;
   }
 
-  put(key, result) {
-    const [status, answer] = result;
-    if (key !== null && status === 200 && !answer.errors && key.length + JSON.stringify(answer).length <= this.maxBytes) {
+  /** Keeps [status, text] of the answer [status, body]; returns [status, text]. */
+  put(key, [status, answer]) {
+    const result = [status, JSON.stringify(answer)];
+    if (key !== null && status === 200 && !answer.errors && key.length + result[1].length <= this.maxBytes) {
       this.entries.set(key, result);
       if (this.entries.size > this.size) this.entries.delete(this.entries.keys().next().value);
     }
@@ -188,17 +201,17 @@ export function createHandler({ schemas, state, supplyOf, versionOf }) {
         // `_meta` tells the head, which moves without the data changing.
         const key = versionOf && !text.includes('_meta') ? `${graph}\n${versionOf(graph)}\n${text}` : null;
         const [status, answer] = answers.get(key) ?? answers.put(key, runGraphQL(schemas[graph], text));
-        // How long the query itself took, apart from transport, in wall time and in processor time
-        // (the latter unaffected by other programs on the machine); read by the benchmark.
-        const timing = `exec;dur=${(performance.now() - started).toFixed(3)}, cpu;dur=${(process.cpuUsage(cpu).user / 1000).toFixed(3)}`;
-        return send(res, status, answer, { 'server-timing': timing });
+        return sendText(res, status, answer, serverTiming(started, cpu));
       }
       if (req.method !== 'GET') throw new HttpError(405, 'only GET is answered here');
       if (path === '/health') return send(res, 200, { head: state().head });
+      const getStarted = performance.now();
+      const getCpu = process.cpuUsage();
+      const reply = (body) => sendText(res, 200, JSON.stringify(body), serverTiming(getStarted, getCpu));
       if (path === PATHS.search) {
         const q = url.searchParams.get('q') ?? '';
         if (q.length > 200) throw new HttpError(400, 'search text too long');
-        return send(res, 200, { schemaVersion: '1.0.0', pairs: await records(searchPairs(state().model, q), origin) });
+        return reply({ schemaVersion: '1.0.0', pairs: await records(searchPairs(state().model, q), origin) });
       }
       if (path.startsWith(PATHS.pairs) || path.startsWith(PATHS.tokenPairs)) {
         const tokenPath = path.startsWith(PATHS.tokenPairs);
@@ -210,10 +223,10 @@ export function createHandler({ schemas, state, supplyOf, versionOf }) {
         }
         if (list.length > MAX_PAIR_ADDRESSES || !list.every((a) => ADDRESS.test(a))) throw new HttpError(400, 'expected one or more addresses separated by commas');
         const { model } = state();
-        if (tokenPath) return send(res, 200, await records(list.flatMap((t) => pairsOfToken(model, t)), origin));
+        if (tokenPath) return reply(await records(list.flatMap((t) => pairsOfToken(model, t)), origin));
         const wanted = new Set(list);
         const found = await records(listPairs(model).filter((p) => wanted.has(p.address)), origin);
-        return send(res, 200, { schemaVersion: '1.0.0', pairs: found.length ? found : null, pair: found[0] ?? null });
+        return reply({ schemaVersion: '1.0.0', pairs: found.length ? found : null, pair: found[0] ?? null });
       }
       throw new HttpError(404, 'not found');
     } catch (err) {
