@@ -5,25 +5,32 @@
 export class BlockList {
   constructor() {
     this.blocks = [];
+    // The searched fields again as plain numbers (exact: far below 2^53), which compare several times faster than the entities' BigInts.
+    this.sorted = { number: [], timestamp: [] };
   }
 
   add({ number, hash, timestamp, parentHash }) {
     const last = this.blocks[this.blocks.length - 1];
     if (last && number <= Number(last.number)) return;
     this.blocks.push({ id: hash.toLowerCase(), number: BigInt(number), timestamp: BigInt(timestamp), parentHash: parentHash.toLowerCase() });
+    this.sorted.number.push(Number(number));
+    this.sorted.timestamp.push(Number(timestamp));
   }
 
   get head() {
     return this.blocks[this.blocks.length - 1];
   }
 
-  /** Index of the first block whose `field` is >= value (field grows with the number). */
+  /** Index of the first block whose `field` is >= value (a BigInt; field grows with the number). */
   lowerBound(field, value) {
+    const values = this.sorted[field];
+    // Every stored value is a small whole number, so it orders against the rounded bound as against the bound.
+    const bound = Number(value);
     let lo = 0;
-    let hi = this.blocks.length;
+    let hi = values.length;
     while (lo < hi) {
       const mid = (lo + hi) >> 1;
-      if (this.blocks[mid][field] < value) lo = mid + 1;
+      if (values[mid] < bound) lo = mid + 1;
       else hi = mid;
     }
     return lo;

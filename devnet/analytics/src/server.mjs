@@ -3,6 +3,7 @@
 // limit and answered as JSON; nothing a client sends reaches anything but
 // the in-memory query engine.
 import { execute, OverlappingFieldsCanBeMergedRule, parse, specifiedRules, validate } from 'graphql';
+import { directExecute } from './directExecute.mjs';
 import { checkLimits, MAX_BODY_BYTES } from './limits.mjs';
 import { PATHS } from './paths.mjs';
 import { baseIsToken0, listPairs, pairRecord, pairsOfToken, searchPairs } from './pairstats.mjs';
@@ -145,7 +146,8 @@ export function runGraphQL(schema, bodyText) {
   const errors = checkLimits(document, variables);
   if (errors.length) return [400, { errors: errors.map((e) => ({ message: e.message })) }];
   const operationName = typeof body.operationName === 'string' ? body.operationName : undefined;
-  const result = execute({ schema, document, variableValues: variables, operationName });
+  const direct = directExecute(schema, document, variables, operationName);
+  const result = direct === undefined ? execute({ schema, document, variableValues: variables, operationName }) : { data: direct };
   return [200, { data: result.data ?? null, ...(result.errors ? { errors: result.errors.map((e) => ({ message: e.message, path: e.path })) } : {}) }];
 }
 
