@@ -3,9 +3,10 @@
 // pair statistics), taken from the front end's own data actions. Each
 // distinct request is sent many times over loopback HTTP. Printed per
 // request: the client's median and 95th percentile for the same text again
-// (what a returning page meets: the service may repeat a kept answer), the
-// same for a text no cache holds, and the service's own wall and processor
-// time of the uncached runs (its server-timing header).
+// (what a returning page meets: the service may repeat a kept answer), for
+// the same text with the answer worked out again (as after new data: the
+// parsed query is kept), and for a text no cache holds; then the service's
+// own wall and processor time of the last (its server-timing header).
 //   DEVNET_ANALYTICS_URL=http://127.0.0.1:PORT DEVNET_SETTINGS=FILE node bench/run.mjs [runs]
 // scripts/bench.sh starts a devnet with the service and days of past trading.
 import fs from 'node:fs';
@@ -98,14 +99,14 @@ for (const entry of distinct.values()) {
 }
 
 /** A GraphQL text that neither the parsed-document cache nor the answer cache has seen (a trailing comment). */
-const fresh = (body) => {
+const unseenText = (body) => {
   const parsed = JSON.parse(body);
   return JSON.stringify({ ...parsed, query: `${parsed.query}\n# ${Math.random()}` });
 };
 
-async function timeOnce({ url, method, body, name }) {
+async function timeOnce({ url, method, body, name }, headers = {}) {
   const t0 = performance.now();
-  const res = await fetch(url, method === 'POST' ? { method, headers: { 'content-type': 'application/json' }, body } : {});
+  const res = await fetch(url, method === 'POST' ? { method, headers: { 'content-type': 'application/json', ...headers }, body } : {});
   const text = await res.text();
   const client = performance.now() - t0;
   if (res.status !== 200 || (method === 'POST' && text.includes('"errors"'))) throw new Error(`${name}: ${res.status} ${text.slice(0, 300)}`);
@@ -123,6 +124,8 @@ const columns = [
   ['request', 52],
   ['again med', 10],
   ['again p95', 10],
+  ['fresh med', 10],
+  ['fresh p95', 10],
   ['new med', 9],
   ['new p95', 9],
   ['svc med', 9],
@@ -133,24 +136,28 @@ const columns = [
 const row = (cells) => cells.map((c, i) => (i === 0 ? String(c).padEnd(columns[i][1]) : String(c).padStart(columns[i][1]))).join(' ');
 
 console.log(`analytics bench: ${distinct.size} distinct requests of the info pages (${recorded.length} sent by one visit of each page), ${runs} runs each`);
-console.log('again = the same text repeated; new = a text no cache holds; svc = the service\'s own handling of the new texts (wall, processor); all in ms');
+console.log('again = the same text repeated; fresh = the same text with "cache-control: no-cache" (the answer worked out again, as after new data);');
+console.log('new = a text no cache holds (parsed and checked again too); svc = the service\'s own handling of the new texts (wall, processor); all in ms');
 console.log(row(columns.map(([name]) => name)));
-const worst = { again: 0, fresh: 0, service: 0, cpu: 0 };
+const worst = { again: 0, fresh: 0, unseen: 0, service: 0, cpu: 0 };
 for (const entry of distinct.values()) {
   const again = [];
+  const answered = [];
   const uncached = [];
   for (let i = 0; i < runs; i++) again.push(await timeOnce(entry));
-  for (let i = 0; i < runs; i++) uncached.push(await timeOnce(entry.method === 'POST' ? { ...entry, body: fresh(entry.body) } : entry));
+  for (let i = 0; i < runs; i++) answered.push(await timeOnce(entry, { 'cache-control': 'no-cache' }));
+  for (let i = 0; i < runs; i++) uncached.push(await timeOnce(entry.method === 'POST' ? { ...entry, body: unseenText(entry.body) } : entry));
   const med = (list, key) => percentile(list.map((r) => r[key]), 50);
   const p95 = (list, key) => percentile(list.map((r) => r[key]), 95);
   const worse = (key, value) => Number.isFinite(value) && (worst[key] = Math.max(worst[key], value));
   worse('again', med(again, 'client'));
-  worse('fresh', med(uncached, 'client'));
+  worse('fresh', med(answered, 'client'));
+  worse('unseen', med(uncached, 'client'));
   worse('service', med(uncached, 'server'));
   worse('cpu', med(uncached, 'cpu'));
-  console.log(row([entry.name.slice(0, 52), ms(med(again, 'client')), ms(p95(again, 'client')), ms(med(uncached, 'client')), ms(p95(uncached, 'client')), ms(med(uncached, 'server')), ms(p95(uncached, 'server')), ms(med(uncached, 'cpu')), again[0].bytes]));
+  console.log(row([entry.name.slice(0, 52), ms(med(again, 'client')), ms(p95(again, 'client')), ms(med(answered, 'client')), ms(p95(answered, 'client')), ms(med(uncached, 'client')), ms(p95(uncached, 'client')), ms(med(uncached, 'server')), ms(p95(uncached, 'server')), ms(med(uncached, 'cpu')), again[0].bytes]));
 }
 const verdict = (v) => `${ms(v)}${v < GOAL_MS ? '' : ' (over the goal)'}`;
 console.log(
-  `slowest medians (goal: under ${GOAL_MS} ms): again ${verdict(worst.again)}, new ${verdict(worst.fresh)}, service ${verdict(worst.service)} wall / ${ms(worst.cpu)} processor; load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`,
+  `slowest medians (goal: under ${GOAL_MS} ms): again ${verdict(worst.again)}, fresh ${verdict(worst.fresh)}, new ${verdict(worst.unseen)}, service ${verdict(worst.service)} wall / ${ms(worst.cpu)} processor; load average ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`,
 );

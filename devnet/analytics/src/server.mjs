@@ -200,8 +200,10 @@ export function createHandler({ schemas, state, supplyOf, versionOf }) {
         const text = await readBody(req);
         const started = performance.now();
         const cpu = process.cpuUsage();
-        // `_meta` tells the head, which moves without the data changing.
-        const key = versionOf && !text.includes('_meta') ? `${graph}\n${versionOf(graph)}\n${text}` : null;
+        // `_meta` tells the head, which moves without the data changing; a client that asks
+        // for no cache gets the answer worked out again (as after new data).
+        const reuse = versionOf && !text.includes('_meta') && !/no-cache/i.test(req.headers['cache-control'] ?? '');
+        const key = reuse ? `${graph}\n${versionOf(graph)}\n${text}` : null;
         const [status, answer] = answers.get(key) ?? answers.put(key, runGraphQL(schemas[graph], text));
         return sendText(res, status, answer, serverTiming(started, cpu));
       }
