@@ -2,10 +2,11 @@
 // site uses, and the pair-data paths. Every request is read with a size
 // limit and answered as JSON; nothing a client sends reaches anything but
 // the in-memory query engine.
-import { execute, OverlappingFieldsCanBeMergedRule, parse, specifiedRules, validate } from 'graphql';
+import { execute, OverlappingFieldsCanBeMergedRule, parse, specifiedRules, validate, ValuesOfCorrectTypeRule } from 'graphql';
 import { directExecute } from './directExecute.mjs';
 import { checkLimits, MAX_BODY_BYTES } from './limits.mjs';
 import { PATHS } from './paths.mjs';
+import { queryShape } from './shape.mjs';
 import { baseIsToken0, listPairs, pairRecord, pairsOfToken, searchPairs } from './pairstats.mjs';
 
 
@@ -71,20 +72,28 @@ function serverTiming(started, cpu) {
 // refuse two selections under one response name, which the pages never send.
 const RULES = specifiedRules.filter((rule) => rule !== OverlappingFieldsCanBeMergedRule);
 const DOCUMENT_CACHE_SIZE = 256;
-const documentCache = new WeakMap();
+const SHAPE_CACHE_SIZE = 256;
+const caches = new WeakMap();
+
+/** A map that forgets its least recently used entry beyond `size`. */
+function remember(map, key, value, size) {
+  map.delete(key);
+  map.set(key, value);
+  if (map.size > size) map.delete(map.keys().next().value);
+}
 
 /**
  * The parsed and validated query: pages send the same few texts again and
- * again, so valid documents are kept per schema (least recently used out).
+ * again, so valid documents are kept per schema (least recently used out);
+ * a new text of a shape found valid before has only its values checked.
  * Returns [document, errors or null].
  */
 function parsedDocument(schema, query) {
-  let cache = documentCache.get(schema);
-  if (!cache) documentCache.set(schema, (cache = new Map()));
-  const hit = cache.get(query);
+  let cache = caches.get(schema);
+  if (!cache) caches.set(schema, (cache = { documents: new Map(), shapes: new Map() }));
+  const hit = cache.documents.get(query);
   if (hit) {
-    cache.delete(query);
-    cache.set(query, hit);
+    remember(cache.documents, query, hit, DOCUMENT_CACHE_SIZE);
     return [hit, null];
   }
   let document;
@@ -93,10 +102,12 @@ function parsedDocument(schema, query) {
   } catch (err) {
     return [null, [err]];
   }
-  const errors = validate(schema, document, RULES, { maxErrors: 20 });
+  const shape = queryShape(document);
+  const known = shape !== null && cache.shapes.has(shape);
+  const errors = validate(schema, document, known ? [ValuesOfCorrectTypeRule] : RULES, { maxErrors: 20 });
   if (errors.length) return [null, errors];
-  cache.set(query, document);
-  if (cache.size > DOCUMENT_CACHE_SIZE) cache.delete(cache.keys().next().value);
+  if (shape !== null) remember(cache.shapes, shape, true, SHAPE_CACHE_SIZE);
+  remember(cache.documents, query, document, DOCUMENT_CACHE_SIZE);
   return [document, null];
 }
 

@@ -3,7 +3,9 @@ import { describe, it } from 'node:test';
 import { BlockList } from '../src/blocks.mjs';
 import { BLOCK_ENTITIES, EXCHANGE_ENTITIES } from '../src/entities.mjs';
 import { buildSchema } from '../src/schema.mjs';
+import { parse } from 'graphql';
 import { runGraphQL } from '../src/server.mjs';
+import { queryShape } from '../src/shape.mjs';
 import { ADDR, block, E18, ev, seeded } from './fixture.mjs';
 
 const DAY2 = 1_000_000 + 86_400;
@@ -101,6 +103,42 @@ describe('exchange GraphQL', () => {
       const [status, answer] = runGraphQL(buildSchema({ entities: BLOCK_ENTITIES, source: () => ({ store: new BlockList(), head: { number: 0 } }) }), body);
       assert.equal(status, 400, body);
       assert.ok(answer.errors[0].message.length > 0);
+    }
+  });
+});
+
+describe('query shapes', () => {
+  const q = exchange();
+  const lookup = (alias, from, to) => `{ ${alias}: ticks(first: 2, where: { tickIdx_gt: ${from}, tickIdx_lt: ${to} }, orderBy: tickIdx) { tickIdx } }`;
+
+  it('gives texts one shape when only their values and aliases differ', () => {
+    const same = [lookup('a', 1, 2), lookup('b', 46000, 46300), lookup('t17', -5, 0)];
+    // a string where a number was, another field, argument, order, operation name or list length
+    const other = [
+      lookup('a', 1, '"2"'),
+      lookup('a', 1, 2).replace('first: 2', 'first: "2"'),
+      lookup('a', 1, 2).replace('tickIdx }', 'tickIdx liquidityNet }'),
+      lookup('a', 1, 2).replace('orderBy: tickIdx', 'orderBy: liquidityNet'),
+      lookup('a', 1, 2).replace('{ a:', 'query named { a:'),
+      `{ pools(where: { id_in: ["${ADDR.pool}", "${ADDR.pool}"] }) { id } }`,
+    ];
+    const shapes = [...same, `{ pools(where: { id_in: ["${ADDR.pool}"] }) { id } }`, ...other].map((text) => queryShape(parse(text)));
+    assert.equal(new Set(shapes.slice(0, 3)).size, 1);
+    assert.equal(new Set(shapes).size, shapes.length - 2);
+  });
+
+  it('checks the values of every new text of a shape it has answered', () => {
+    assert.deepEqual(q(lookup('a', 46000, 46300)).data, { a: [{ tickIdx: '46140' }, { tickIdx: '46200' }] });
+    const cases = [
+      [lookup('b', '"1.5"', 46300), /Invalid BigInt/],
+      [lookup('c', 46000, 'true'), /Expected a number or a string|BigInt/],
+      [lookup('d', 46000, 46300).replace('first: 2', 'first: 2.5'), /Int cannot represent/],
+      [lookup('e', 46000, 46300).replace('first: 2', 'first: 99999999999'), /Int cannot represent/],
+    ];
+    for (const [query, message] of cases) {
+      const { status, errors } = q(query);
+      assert.equal(status, 400, query);
+      assert.match(errors.map((e) => e.message).join('\n'), message, query);
     }
   });
 });
