@@ -2,6 +2,8 @@
 // second makes this list long, so time and number filters are answered by
 // binary search instead of a scan.
 
+const BOUND_KEYS = ['number', 'timestamp'].map((field) => [field, Object.fromEntries(['gt', 'gte', 'lt', 'lte'].map((op) => [op, `${field}_${op}`]))]);
+
 export class BlockList {
   constructor() {
     this.blocks = [];
@@ -41,12 +43,12 @@ export class BlockList {
     let from = 0;
     let to = this.blocks.length;
     if (block !== undefined) to = Math.min(to, this.lowerBound('number', BigInt(block) + 1n));
-    for (const field of ['number', 'timestamp']) {
-      const bound = (op) => (where?.[`${field}_${op}`] === undefined || where[`${field}_${op}`] === null ? null : BigInt(where[`${field}_${op}`]));
-      const gt = bound('gt');
-      const gte = bound('gte');
-      const lt = bound('lt');
-      const lte = bound('lte');
+    for (const [field, keys] of BOUND_KEYS) {
+      const bound = (key) => (where?.[key] === undefined || where[key] === null ? null : BigInt(where[key]));
+      const gt = bound(keys.gt);
+      const gte = bound(keys.gte);
+      const lt = bound(keys.lt);
+      const lte = bound(keys.lte);
       if (gt !== null) from = Math.max(from, this.lowerBound(field, gt + 1n));
       if (gte !== null) from = Math.max(from, this.lowerBound(field, gte));
       if (lt !== null) to = Math.min(to, this.lowerBound(field, lt));

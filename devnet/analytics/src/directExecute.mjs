@@ -15,11 +15,13 @@ import {
   getNamedType,
   getNullableType,
   getVariableValues,
+  isInputObjectType,
   isLeafType,
   isListType,
   isNonNullType,
   isObjectType,
   Kind,
+  valueFromAST,
 } from 'graphql';
 
 const UNSUPPORTED = Symbol('unsupported');
@@ -52,8 +54,91 @@ export function directExecute(schema, document, variableValues, operationName) {
 /** Arguments of a field node, worked out on its first use in this request. */
 function argumentsOf(run, fieldDef, node) {
   let args = run.args.get(node);
-  if (!args) run.args.set(node, (args = getArgumentValues(fieldDef, node, run.variables)));
+  if (!args) run.args.set(node, (args = literalArguments(fieldDef, node) ?? getArgumentValues(fieldDef, node, run.variables)));
   return args;
+}
+
+/**
+ * The arguments of a field given by literals only, coerced as the general
+ * executor does, or undefined to leave them (and any error) to it. The
+ * general coercion visits every field an input type declares, hundreds for
+ * a filter, for each argument; here only the fields the query gives.
+ */
+function literalArguments(fieldDef, node) {
+  const given = new Map();
+  for (const arg of node.arguments ?? []) {
+    if (hasVariable(arg.value)) return undefined;
+    given.set(arg.name.value, arg.value);
+  }
+  const args = {};
+  for (const def of fieldDef.args) {
+    const value = given.get(def.name);
+    if (value === undefined) {
+      if (def.defaultValue !== undefined) args[def.name] = def.defaultValue;
+      else if (isNonNullType(def.type)) return undefined;
+      continue;
+    }
+    const coerced = literalValue(def.type, value);
+    if (coerced === undefined) return undefined;
+    args[def.name] = coerced;
+  }
+  return args;
+}
+
+function hasVariable(node) {
+  if (node.kind === Kind.VARIABLE) return true;
+  if (node.kind === Kind.LIST) return node.values.some(hasVariable);
+  if (node.kind === Kind.OBJECT) return node.fields.some((f) => hasVariable(f.value));
+  return false;
+}
+
+/** Per input object type: its fields' places, or null when a field has a default or is required (the general coercion fills those in). */
+const plainInputs = new WeakMap();
+function plainInput(type) {
+  if (!plainInputs.has(type)) {
+    const fields = Object.values(type.getFields());
+    const plain = !type.isOneOf && fields.every((f) => f.defaultValue === undefined && !isNonNullType(f.type));
+    plainInputs.set(type, plain ? new Map(fields.map((f, i) => [f.name, { field: f, index: i }])) : null);
+  }
+  return plainInputs.get(type);
+}
+
+/** A literal as a value of `type` (undefined when it is none), as the general coercion gives it, fields in the type's order. */
+function literalValue(type, node) {
+  if (isNonNullType(type)) return node.kind === Kind.NULL ? undefined : literalValue(type.ofType, node);
+  if (node.kind === Kind.NULL) return null;
+  if (isListType(type)) {
+    if (node.kind !== Kind.LIST) {
+      const item = literalValue(type.ofType, node);
+      return item === undefined ? undefined : [item];
+    }
+    const items = [];
+    for (const itemNode of node.values) {
+      const item = literalValue(type.ofType, itemNode);
+      if (item === undefined) return undefined;
+      items.push(item);
+    }
+    return items;
+  }
+  if (isInputObjectType(type)) {
+    if (node.kind !== Kind.OBJECT) return undefined;
+    const places = plainInput(type);
+    if (!places) return valueFromAST(node, type);
+    const known = node.fields.filter((f) => places.has(f.name.value)).sort((a, b) => places.get(a.name.value).index - places.get(b.name.value).index);
+    const out = {};
+    for (const fieldNode of known) {
+      const value = literalValue(places.get(fieldNode.name.value).field.type, fieldNode.value);
+      if (value === undefined) return undefined;
+      out[fieldNode.name.value] = value;
+    }
+    return out;
+  }
+  if (!isLeafType(type)) return undefined;
+  try {
+    return type.parseLiteral(node, undefined);
+  } catch {
+    return undefined;
+  }
 }
 
 function selectObject(run, type, selectionSet, parent) {

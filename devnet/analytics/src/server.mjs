@@ -2,11 +2,11 @@
 // site uses, and the pair-data paths. Every request is read with a size
 // limit and answered as JSON; nothing a client sends reaches anything but
 // the in-memory query engine.
-import { execute, OverlappingFieldsCanBeMergedRule, parse, specifiedRules, validate, ValuesOfCorrectTypeRule } from 'graphql';
+import { execute, OverlappingFieldsCanBeMergedRule, parse, specifiedRules, validate } from 'graphql';
 import { directExecute } from './directExecute.mjs';
 import { checkLimits, MAX_BODY_BYTES } from './limits.mjs';
 import { PATHS } from './paths.mjs';
-import { queryShape } from './shape.mjs';
+import { literalsFit, literalTypes, queryShape } from './shape.mjs';
 import { baseIsToken0, listPairs, pairRecord, pairsOfToken, searchPairs } from './pairstats.mjs';
 
 
@@ -102,11 +102,14 @@ function parsedDocument(schema, query) {
   } catch (err) {
     return [null, [err]];
   }
+  // A known shape whose values all fit is valid as its first text was; anything else is checked in full.
   const shape = queryShape(document);
-  const known = shape !== null && cache.shapes.has(shape);
-  const errors = validate(schema, document, known ? [ValuesOfCorrectTypeRule] : RULES, { maxErrors: 20 });
-  if (errors.length) return [null, errors];
-  if (shape !== null) remember(cache.shapes, shape, true, SHAPE_CACHE_SIZE);
+  const types = shape && cache.shapes.get(shape.key);
+  if (!types || !literalsFit(shape.literals, types)) {
+    const errors = validate(schema, document, RULES, { maxErrors: 20 });
+    if (errors.length) return [null, errors];
+    if (shape) remember(cache.shapes, shape.key, literalTypes(schema, document, shape.literals), SHAPE_CACHE_SIZE);
+  }
   remember(cache.documents, query, document, DOCUMENT_CACHE_SIZE);
   return [document, null];
 }

@@ -1,10 +1,11 @@
 // The shape of a query document: everything validation looks at except the
 // literal values and the aliases. The block look-ups and the past-state
 // reads differ from minute to minute only in their numbers and alias names,
-// so a shape found valid once needs only its values checked again. (Aliases
+// so a shape found valid once needs only its values checked again, each
+// against the input type found for its place the first time. (Aliases
 // matter only to the rule about two selections under one response name,
 // which this service does not run.)
-import { Kind } from 'graphql';
+import { getNamedType, Kind, TypeInfo, visit, visitWithTypeInfo } from 'graphql';
 
 const LITERAL_KINDS = {
   [Kind.INT]: 'i',
@@ -13,9 +14,14 @@ const LITERAL_KINDS = {
   [Kind.NULL]: 'n',
 };
 
-/** The shape as a text, or null for a node this function does not know (the document is then checked in full). */
+/**
+ * The shape as a text with the document's literal value nodes in order, or
+ * null for a node this function does not know (the document is then checked
+ * in full): { key, literals }.
+ */
 export function queryShape(document) {
   const out = [];
+  const literals = [];
   const fail = () => {
     throw new ShapeUnknown();
   };
@@ -32,11 +38,16 @@ export function queryShape(document) {
   };
   const value = (node) => {
     const literal = LITERAL_KINDS[node.kind];
-    if (literal) return out.push(literal);
+    if (literal) {
+      if (node.kind !== Kind.NULL) literals.push(node);
+      return out.push(literal);
+    }
     switch (node.kind) {
       case Kind.BOOLEAN:
+        literals.push(node);
         return out.push(node.value ? 'T' : 'F');
       case Kind.ENUM:
+        literals.push(node);
         return out.push(`e${node.value}`);
       case Kind.VARIABLE:
         return out.push(`$${node.name.value}`);
@@ -115,7 +126,31 @@ export function queryShape(document) {
     if (err instanceof ShapeUnknown) return null;
     throw err;
   }
-  return out.join('');
+  return { key: out.join(''), literals };
 }
 
 class ShapeUnknown extends Error {}
+
+/** The leaf input type at the place of each literal of a valid document (undefined where there is none). */
+export function literalTypes(schema, document, literals) {
+  const typeInfo = new TypeInfo(schema);
+  const found = new Map();
+  const note = (node) => void found.set(node, getNamedType(typeInfo.getInputType()));
+  visit(document, visitWithTypeInfo(typeInfo, { IntValue: note, FloatValue: note, StringValue: note, BooleanValue: note, EnumValue: note }));
+  return literals.map((node) => found.get(node));
+}
+
+/** Whether every literal reads as a value of the type found for its place (the check validation makes of values). */
+export function literalsFit(literals, types) {
+  if (literals.length !== types.length) return false;
+  for (let i = 0; i < literals.length; i++) {
+    const type = types[i];
+    if (!type?.parseLiteral) return false;
+    try {
+      if (type.parseLiteral(literals[i], undefined) === undefined) return false;
+    } catch {
+      return false;
+    }
+  }
+  return true;
+}

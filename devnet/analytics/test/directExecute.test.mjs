@@ -25,6 +25,11 @@ describe('direct execution', () => {
       ['{ _meta { block { number hash timestamp } hasIndexingErrors } }'],
       ['query t($pool: String!, $size: Int!) { ticks(first: $size, where: { poolAddress: $pool }, orderBy: tickIdx) { tickIdx liquidityNet } }', { pool: ADDR.pool, size: 2 }],
       ['query named { velkorDayDatas(orderBy: date) { date volumeUSD tvlUSD } }'],
+      // filters given in every literal form: a single value for a list, nested and/or, null, a number as text
+      ['{ tokens(where: { symbol_in: "AAA" }) { symbol } }'],
+      ['{ tokens(where: { or: [{ symbol: "AAA" }, { name_contains: "rapped" }], symbol_not: null }, orderBy: symbol) { symbol } }'],
+      [`{ ticks(where: { poolAddress: "${ADDR.pool}", tickIdx_gt: "46000", and: [{ tickIdx_lte: 46200 }] }, orderBy: tickIdx, orderDirection: desc) { tickIdx } }`],
+      ['query t($lowest: BigInt) { ticks(where: { tickIdx_gt: $lowest }, orderBy: tickIdx) { tickIdx } }', { lowest: '46100' }],
     ];
     for (const [query, variables] of cases) {
       const direct = directExecute(schema, parse(query), variables);

@@ -122,17 +122,20 @@ describe('query shapes', () => {
       lookup('a', 1, 2).replace('{ a:', 'query named { a:'),
       `{ pools(where: { id_in: ["${ADDR.pool}", "${ADDR.pool}"] }) { id } }`,
     ];
-    const shapes = [...same, `{ pools(where: { id_in: ["${ADDR.pool}"] }) { id } }`, ...other].map((text) => queryShape(parse(text)));
+    const shapes = [...same, `{ pools(where: { id_in: ["${ADDR.pool}"] }) { id } }`, ...other].map((text) => queryShape(parse(text)).key);
     assert.equal(new Set(shapes.slice(0, 3)).size, 1);
     assert.equal(new Set(shapes).size, shapes.length - 2);
   });
 
   it('checks the values of every new text of a shape it has answered', () => {
-    assert.deepEqual(q(lookup('a', 46000, 46300)).data, { a: [{ tickIdx: '46140' }, { tickIdx: '46200' }] });
+    // Each refused text below has the shape of one of these answered ones: only a value differs.
+    const answered = { a: [{ tickIdx: '46140' }, { tickIdx: '46200' }] };
+    assert.deepEqual(q(lookup('a', 46000, 46300)).data, answered);
+    assert.deepEqual(q(lookup('a', '"46000"', 46300)).data, answered);
     const cases = [
       [lookup('b', '"1.5"', 46300), /Invalid BigInt/],
-      [lookup('c', 46000, 'true'), /Expected a number or a string|BigInt/],
-      [lookup('d', 46000, 46300).replace('first: 2', 'first: 2.5'), /Int cannot represent/],
+      [lookup('c', '"0x10"', 46300), /Invalid BigInt/],
+      [lookup('d', 46000, '1'.repeat(81)), /Invalid BigInt/],
       [lookup('e', 46000, 46300).replace('first: 2', 'first: 99999999999'), /Int cannot represent/],
     ];
     for (const [query, message] of cases) {
@@ -140,6 +143,7 @@ describe('query shapes', () => {
       assert.equal(status, 400, query);
       assert.match(errors.map((e) => e.message).join('\n'), message, query);
     }
+    assert.deepEqual(q(lookup('f', 46000, 46300)).data, { f: answered.a });
   });
 });
 
