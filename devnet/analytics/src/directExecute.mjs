@@ -12,7 +12,6 @@
 // resolvers only read, so running them twice changes nothing.
 import {
   getArgumentValues,
-  getNamedType,
   getNullableType,
   getVariableValues,
   isInputObjectType,
@@ -42,7 +41,7 @@ export function directExecute(schema, document, variableValues, operationName) {
     if (coerced.errors) return undefined;
     variables = coerced.coerced;
   }
-  const run = { schema, variables, args: new Map() };
+  const run = { schema, variables, args: new Map(), plans: new Map() };
   try {
     const data = selectObject(run, schema.getQueryType(), operation.selectionSet, undefined);
     return data === UNSUPPORTED ? undefined : data;
@@ -141,48 +140,94 @@ function literalValue(type, node) {
   }
 }
 
-function selectObject(run, type, selectionSet, parent) {
+/** How a value of an output type is completed, worked out once per type. */
+const completions = new WeakMap();
+function completionOf(type) {
+  let c = completions.get(type);
+  if (!c) {
+    const nullable = getNullableType(type);
+    c = { nonNull: isNonNullType(type) };
+    if (isListType(nullable)) c.item = completionOf(nullable.ofType);
+    else if (isLeafType(nullable)) c.leaf = nullable;
+    else if (isObjectType(nullable)) c.object = nullable;
+    completions.set(type, c);
+  }
+  return c;
+}
+
+/** The fields of a selection set on a type, worked out once per request; null when the set holds anything else than plain fields. */
+function planOf(run, type, selectionSet) {
+  let plan = run.plans.get(selectionSet);
+  if (plan !== undefined) return plan;
+  plan = [];
   const fields = type.getFields();
-  const out = Object.create(null);
+  const keys = new Set();
   for (const node of selectionSet.selections) {
-    if (node.kind !== Kind.FIELD || node.directives?.length) return UNSUPPORTED;
+    if (node.kind !== Kind.FIELD || node.directives?.length) {
+      plan = null;
+      break;
+    }
     const name = node.name.value;
     const key = node.alias?.value ?? name;
-    // The same response key twice is merged by the general executor.
-    if (key in out) return UNSUPPORTED;
+    // The same response key twice is merged by the general executor; the prototype's key is no own key at all.
+    if (keys.has(key) || key === '__proto__') {
+      plan = null;
+      break;
+    }
+    keys.add(key);
     if (name === '__typename') {
-      out[key] = type.name;
+      plan.push({ key, typename: type.name });
       continue;
     }
     const fieldDef = fields[name];
-    if (!fieldDef) return UNSUPPORTED;
-    const value = fieldDef.resolve ? fieldDef.resolve(parent, argumentsOf(run, fieldDef, node), undefined, undefined) : parent[name];
-    if (typeof value === 'function' || (value && typeof value.then === 'function')) return UNSUPPORTED;
-    const done = complete(run, fieldDef.type, node, value);
+    if (!fieldDef) {
+      plan = null;
+      break;
+    }
+    plan.push({ key, name, node, fieldDef, completion: completionOf(fieldDef.type) });
+  }
+  run.plans.set(selectionSet, plan);
+  return plan;
+}
+
+function selectObject(run, type, selectionSet, parent) {
+  const plan = planOf(run, type, selectionSet);
+  if (!plan) return UNSUPPORTED;
+  // Entities come wrapped with the block they were read at; their fields are on the wrapped object.
+  const data = parent !== undefined && Object.hasOwn(parent, '__block') ? Object.getPrototypeOf(parent) : parent;
+  const out = {};
+  for (const entry of plan) {
+    if (entry.typename !== undefined) {
+      out[entry.key] = entry.typename;
+      continue;
+    }
+    const { fieldDef } = entry;
+    const value = fieldDef.resolve ? fieldDef.resolve(parent, argumentsOf(run, fieldDef, entry.node), undefined, undefined) : data[entry.name];
+    if (typeof value === 'function' || (typeof value === 'object' && value !== null && typeof value.then === 'function')) return UNSUPPORTED;
+    const done = complete(run, entry.completion, entry.node, value);
     if (done === UNSUPPORTED) return UNSUPPORTED;
-    out[key] = done;
+    out[entry.key] = done;
   }
   return out;
 }
 
-function complete(run, type, node, value) {
-  if (value === null || value === undefined) return isNonNullType(type) ? UNSUPPORTED : null;
-  const nullable = getNullableType(type);
-  if (isListType(nullable)) {
+function complete(run, completion, node, value) {
+  if (value === null || value === undefined) return completion.nonNull ? UNSUPPORTED : null;
+  if (completion.item) {
     if (!Array.isArray(value)) return UNSUPPORTED;
     const out = new Array(value.length);
     for (let i = 0; i < value.length; i++) {
-      const item = complete(run, nullable.ofType, node, value[i]);
+      const item = complete(run, completion.item, node, value[i]);
       if (item === UNSUPPORTED) return UNSUPPORTED;
       out[i] = item;
     }
     return out;
   }
-  if (isLeafType(nullable)) {
+  if (completion.leaf) {
     // A leaf that serializes to nothing is an error, which the general executor reports.
-    const serialized = nullable.serialize(value);
+    const serialized = completion.leaf.serialize(value);
     return serialized === undefined || serialized === null ? UNSUPPORTED : serialized;
   }
-  if (isObjectType(nullable) && node.selectionSet) return selectObject(run, getNamedType(nullable), node.selectionSet, value);
+  if (completion.object && node.selectionSet) return selectObject(run, completion.object, node.selectionSet, value);
   return UNSUPPORTED;
 }

@@ -23,6 +23,8 @@ describe('direct execution', () => {
       [`{ pool(id: "${ADDR.pool}", block: { number: 1 }) { txCount token1 { symbol } } missing: pool(id: "0x0000000000000000000000000000000000000001") { id } }`],
       ['{ bundles(where: { id: "1" }) { __typename ethPriceUSD } factories(first: 1) { txCount totalVolumeUSD } }'],
       ['{ _meta { block { number hash timestamp } hasIndexingErrors } }'],
+      // response keys that an answer object also inherits
+      ['{ constructor: bundles { toString: id hasOwnProperty: ethPriceUSD } }'],
       ['query t($pool: String!, $size: Int!) { ticks(first: $size, where: { poolAddress: $pool }, orderBy: tickIdx) { tickIdx liquidityNet } }', { pool: ADDR.pool, size: 2 }],
       ['query named { velkorDayDatas(orderBy: date) { date volumeUSD tvlUSD } }'],
       // filters given in every literal form: a single value for a list, nested and/or, null, a number as text
@@ -46,6 +48,7 @@ describe('direct execution', () => {
       ['{ pools(first: 1001) { id } }'],
       ['{ pools(block: { number: 3 }) { id } }'],
       ['{ a: pools { id } a: pools { feeTier } }'],
+      ['{ __proto__: pools { id } }'],
       ['query t($size: Int!) { pools(first: $size) { id } }', { size: 'many' }],
       ['query a { pools { id } } query b { ticks { id } }'],
     ];
