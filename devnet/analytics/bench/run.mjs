@@ -137,7 +137,8 @@ const row = (cells) => cells.map((c, i) => (i === 0 ? String(c).padEnd(columns[i
 
 console.log(`analytics bench: ${distinct.size} distinct requests of the info pages (${recorded.length} sent by one visit of each page), ${runs} runs each`);
 console.log('again = the same text repeated; fresh = the same text with "cache-control: no-cache" (the answer worked out again, as after new data);');
-console.log('new = a text no cache holds (parsed and checked again too); svc = the service\'s own handling of the new texts (wall, processor); all in ms');
+console.log('new = a text no cache holds (parsed again; of a known shape, as each minute\'s new look-ups are, so only its values are checked);');
+console.log('svc = the service\'s own handling of the new texts (wall, processor); all in ms');
 console.log(row(columns.map(([name]) => name)));
 const worst = { again: 0, fresh: 0, unseen: 0, service: 0, cpu: 0 };
 for (const entry of distinct.values()) {
