@@ -98,7 +98,8 @@ function parsedDocument(schema, query) {
   }
   let document;
   try {
-    document = parse(query, { maxTokens: 100_000 });
+    // Answers never report where in the text an error lies, so the parser need not note it for every node.
+    document = parse(query, { maxTokens: 100_000, noLocation: true });
   } catch (err) {
     return [null, [err]];
   }
