@@ -126,6 +126,7 @@ const columns = [
   ['again p95', 10],
   ['fresh med', 10],
   ['fresh p95', 10],
+  ['fresh cpu', 10],
   ['new med', 9],
   ['new p95', 9],
   ['svc med', 9],
@@ -138,7 +139,7 @@ const row = (cells) => cells.map((c, i) => (i === 0 ? String(c).padEnd(columns[i
 console.log(`analytics bench: ${distinct.size} distinct requests of the info pages (${recorded.length} sent by one visit of each page), ${runs} runs each`);
 console.log('again = the same text repeated; fresh = the same text with "cache-control: no-cache" (the answer worked out again, as after new data);');
 console.log('new = a text no cache holds (parsed again; of a known shape, as each minute\'s new look-ups are, so only its values are checked);');
-console.log('svc = the service\'s own handling of the new texts (wall, processor); all in ms');
+console.log('cpu = the service\'s own processor time; svc = its own handling of the new texts (wall, processor); all in ms');
 console.log(row(columns.map(([name]) => name)));
 const worst = { again: 0, fresh: 0, unseen: 0, service: 0, cpu: 0 };
 for (const entry of distinct.values()) {
@@ -156,7 +157,7 @@ for (const entry of distinct.values()) {
   worse('unseen', med(uncached, 'client'));
   worse('service', med(uncached, 'server'));
   worse('cpu', med(uncached, 'cpu'));
-  console.log(row([entry.name.slice(0, 52), ms(med(again, 'client')), ms(p95(again, 'client')), ms(med(answered, 'client')), ms(p95(answered, 'client')), ms(med(uncached, 'client')), ms(p95(uncached, 'client')), ms(med(uncached, 'server')), ms(p95(uncached, 'server')), ms(med(uncached, 'cpu')), again[0].bytes]));
+  console.log(row([entry.name.slice(0, 52), ms(med(again, 'client')), ms(p95(again, 'client')), ms(med(answered, 'client')), ms(p95(answered, 'client')), ms(med(answered, 'cpu')), ms(med(uncached, 'client')), ms(p95(uncached, 'client')), ms(med(uncached, 'server')), ms(p95(uncached, 'server')), ms(med(uncached, 'cpu')), again[0].bytes]));
 }
 const verdict = (v) => `${ms(v)}${v < GOAL_MS ? '' : ' (over the goal)'}`;
 console.log(
