@@ -4,12 +4,12 @@ import { execute, parse } from 'graphql';
 import { directExecute } from '../src/directExecute.mjs';
 import { EXCHANGE_ENTITIES } from '../src/entities.mjs';
 import { buildSchema } from '../src/schema.mjs';
-import { ADDR, block, E18, ev, seeded } from './fixture.mjs';
+import { ADDR, seeded, swapOnDayTwo } from './fixture.mjs';
 
 // The direct executor must answer exactly as the general one, or leave the answer to it.
 describe('direct execution', () => {
   const m = seeded();
-  block(m, 2, 1_086_400, [ev('pool', 'Swap', ADDR.pool, { sender: ADDR.tokA, recipient: ADDR.tokA, amount0: 10n * E18, amount1: -990n * E18, sqrtPriceX96: 10n * 2n ** 96n, liquidity: 5_000n * E18, tick: 46_030 }, 9)]);
+  swapOnDayTwo(m);
   const schema = buildSchema({ entities: EXCHANGE_ENTITIES, source: () => ({ store: m.v3, head: { number: 2, hash: '0x02', timestamp: 1_086_400 } }) });
   const general = (query, variables) => JSON.stringify(execute({ schema, document: parse(query), variableValues: variables }));
 

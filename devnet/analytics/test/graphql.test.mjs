@@ -6,13 +6,13 @@ import { buildSchema } from '../src/schema.mjs';
 import { parse } from 'graphql';
 import { runGraphQL } from '../src/server.mjs';
 import { queryShape } from '../src/shape.mjs';
-import { ADDR, block, E18, ev, seeded } from './fixture.mjs';
+import { ADDR, E18, seeded, swapOnDayTwo } from './fixture.mjs';
 
 const DAY2 = 1_000_000 + 86_400;
 
 function exchange() {
   const m = seeded();
-  block(m, 2, DAY2, [ev('pool', 'Swap', ADDR.pool, { sender: ADDR.tokA, recipient: ADDR.tokA, amount0: 10n * E18, amount1: -990n * E18, sqrtPriceX96: 10n * 2n ** 96n, liquidity: 5_000n * E18, tick: 46_030 }, 9)]);
+  swapOnDayTwo(m);
   const schema = buildSchema({ entities: EXCHANGE_ENTITIES, source: () => ({ store: m.v3, head: { number: 2, hash: '0x02', timestamp: DAY2 } }) });
   return (query, variables) => {
     const [status, body] = runGraphQL(schema, JSON.stringify({ query, variables }));
