@@ -3,8 +3,10 @@
 // limit and answered as JSON; nothing a client sends reaches anything but
 // the in-memory query engine.
 import { execute, OverlappingFieldsCanBeMergedRule, parse, specifiedRules, validate } from 'graphql';
+import { directExecute } from './directExecute.mjs';
 import { checkLimits, MAX_BODY_BYTES } from './limits.mjs';
 import { PATHS } from './paths.mjs';
+import { literalsFit, literalTypes, queryShape } from './shape.mjs';
 import { baseIsToken0, listPairs, pairRecord, pairsOfToken, searchPairs } from './pairstats.mjs';
 
 
@@ -40,7 +42,10 @@ function readBody(req) {
 }
 
 function send(res, status, body, extraHeaders = {}) {
-  const text = JSON.stringify(body);
+  sendText(res, status, JSON.stringify(body), extraHeaders);
+}
+
+function sendText(res, status, text, extraHeaders = {}) {
   res.writeHead(status, {
     ...extraHeaders,
     'content-type': 'application/json; charset=utf-8',
@@ -53,44 +58,67 @@ function send(res, status, body, extraHeaders = {}) {
   res.end(text);
 }
 
+/**
+ * How long the service took over an answer, apart from transport, in wall
+ * time and in processor time (the latter unaffected by other programs on the
+ * machine); read by the benchmark.
+ */
+function serverTiming(started, cpu) {
+  return { 'server-timing': `exec;dur=${(performance.now() - started).toFixed(3)}, cpu;dur=${(process.cpuUsage(cpu).user / 1000).toFixed(3)}` };
+}
+
 // The block look-ups send hundreds of aliases of one field with different
 // arguments; this rule compares every pair of them (quadratic) only to
 // refuse two selections under one response name, which the pages never send.
 const RULES = specifiedRules.filter((rule) => rule !== OverlappingFieldsCanBeMergedRule);
 const DOCUMENT_CACHE_SIZE = 256;
-const documentCache = new WeakMap();
+const SHAPE_CACHE_SIZE = 256;
+const caches = new WeakMap();
+
+/** A map that forgets its least recently used entry beyond `size`. */
+function remember(map, key, value, size) {
+  map.delete(key);
+  map.set(key, value);
+  if (map.size > size) map.delete(map.keys().next().value);
+}
 
 /**
  * The parsed and validated query: pages send the same few texts again and
- * again, so valid documents are kept per schema (least recently used out).
+ * again, so valid documents are kept per schema (least recently used out);
+ * a new text of a shape found valid before has only its values checked.
  * Returns [document, errors or null].
  */
 function parsedDocument(schema, query) {
-  let cache = documentCache.get(schema);
-  if (!cache) documentCache.set(schema, (cache = new Map()));
-  const hit = cache.get(query);
+  let cache = caches.get(schema);
+  if (!cache) caches.set(schema, (cache = { documents: new Map(), shapes: new Map() }));
+  const hit = cache.documents.get(query);
   if (hit) {
-    cache.delete(query);
-    cache.set(query, hit);
+    remember(cache.documents, query, hit, DOCUMENT_CACHE_SIZE);
     return [hit, null];
   }
   let document;
   try {
-    document = parse(query, { maxTokens: 100_000 });
+    // Answers never report where in the text an error lies, so the parser need not note it for every node.
+    document = parse(query, { maxTokens: 100_000, noLocation: true });
   } catch (err) {
     return [null, [err]];
   }
-  const errors = validate(schema, document, RULES, { maxErrors: 20 });
-  if (errors.length) return [null, errors];
-  cache.set(query, document);
-  if (cache.size > DOCUMENT_CACHE_SIZE) cache.delete(cache.keys().next().value);
+  // A known shape whose values all fit is valid as its first text was; anything else is checked in full.
+  const shape = queryShape(document);
+  const types = shape && cache.shapes.get(shape.key);
+  if (!types || !literalsFit(shape.literals, types)) {
+    const errors = validate(schema, document, RULES, { maxErrors: 20 });
+    if (errors.length) return [null, errors];
+    if (shape) remember(cache.shapes, shape.key, literalTypes(schema, document, shape.literals), SHAPE_CACHE_SIZE);
+  }
+  remember(cache.documents, query, document, DOCUMENT_CACHE_SIZE);
   return [document, null];
 }
 
 /**
  * Answers already given for the same request text while the indexed data
- * has not changed (the pages send the same queries on every visit). Only
- * complete answers are kept, and not very large ones.
+ * has not changed (the pages send the same queries on every visit), kept as
+ * the text sent. Only complete answers are kept, and not very large ones.
  */
 class AnswerCache {
   constructor(size = 128, maxBytes = 1 << 20) {
@@ -107,9 +135,10 @@ class AnswerCache {
     return hit;
   }
 
-  put(key, result) {
-    const [status, answer] = result;
-    if (key !== null && status === 200 && !answer.errors && key.length + JSON.stringify(answer).length <= this.maxBytes) {
+  /** Keeps [status, text] of the answer [status, body]; returns [status, text]. */
+  put(key, [status, answer]) {
+    const result = [status, JSON.stringify(answer)];
+    if (key !== null && status === 200 && !answer.errors && key.length + result[1].length <= this.maxBytes) {
       this.entries.set(key, result);
       if (this.entries.size > this.size) this.entries.delete(this.entries.keys().next().value);
     }
@@ -132,7 +161,8 @@ export function runGraphQL(schema, bodyText) {
   const errors = checkLimits(document, variables);
   if (errors.length) return [400, { errors: errors.map((e) => ({ message: e.message })) }];
   const operationName = typeof body.operationName === 'string' ? body.operationName : undefined;
-  const result = execute({ schema, document, variableValues: variables, operationName });
+  const direct = directExecute(schema, document, variables, operationName);
+  const result = direct === undefined ? execute({ schema, document, variableValues: variables, operationName }) : { data: direct };
   return [200, { data: result.data ?? null, ...(result.errors ? { errors: result.errors.map((e) => ({ message: e.message, path: e.path })) } : {}) }];
 }
 
@@ -185,20 +215,22 @@ export function createHandler({ schemas, state, supplyOf, versionOf }) {
         const text = await readBody(req);
         const started = performance.now();
         const cpu = process.cpuUsage();
-        // `_meta` tells the head, which moves without the data changing.
-        const key = versionOf && !text.includes('_meta') ? `${graph}\n${versionOf(graph)}\n${text}` : null;
+        // `_meta` tells the head, which moves without the data changing; a client that asks
+        // for no cache gets the answer worked out again (as after new data).
+        const reuse = versionOf && !text.includes('_meta') && !/no-cache/i.test(req.headers['cache-control'] ?? '');
+        const key = reuse ? `${graph}\n${versionOf(graph)}\n${text}` : null;
         const [status, answer] = answers.get(key) ?? answers.put(key, runGraphQL(schemas[graph], text));
-        // How long the query itself took, apart from transport, in wall time and in processor time
-        // (the latter unaffected by other programs on the machine); read by the benchmark.
-        const timing = `exec;dur=${(performance.now() - started).toFixed(3)}, cpu;dur=${(process.cpuUsage(cpu).user / 1000).toFixed(3)}`;
-        return send(res, status, answer, { 'server-timing': timing });
+        return sendText(res, status, answer, serverTiming(started, cpu));
       }
       if (req.method !== 'GET') throw new HttpError(405, 'only GET is answered here');
       if (path === '/health') return send(res, 200, { head: state().head });
+      const getStarted = performance.now();
+      const getCpu = process.cpuUsage();
+      const reply = (body) => sendText(res, 200, JSON.stringify(body), serverTiming(getStarted, getCpu));
       if (path === PATHS.search) {
         const q = url.searchParams.get('q') ?? '';
         if (q.length > 200) throw new HttpError(400, 'search text too long');
-        return send(res, 200, { schemaVersion: '1.0.0', pairs: await records(searchPairs(state().model, q), origin) });
+        return reply({ schemaVersion: '1.0.0', pairs: await records(searchPairs(state().model, q), origin) });
       }
       if (path.startsWith(PATHS.pairs) || path.startsWith(PATHS.tokenPairs)) {
         const tokenPath = path.startsWith(PATHS.tokenPairs);
@@ -210,10 +242,10 @@ export function createHandler({ schemas, state, supplyOf, versionOf }) {
         }
         if (list.length > MAX_PAIR_ADDRESSES || !list.every((a) => ADDRESS.test(a))) throw new HttpError(400, 'expected one or more addresses separated by commas');
         const { model } = state();
-        if (tokenPath) return send(res, 200, await records(list.flatMap((t) => pairsOfToken(model, t)), origin));
+        if (tokenPath) return reply(await records(list.flatMap((t) => pairsOfToken(model, t)), origin));
         const wanted = new Set(list);
         const found = await records(listPairs(model).filter((p) => wanted.has(p.address)), origin);
-        return send(res, 200, { schemaVersion: '1.0.0', pairs: found.length ? found : null, pair: found[0] ?? null });
+        return reply({ schemaVersion: '1.0.0', pairs: found.length ? found : null, pair: found[0] ?? null });
       }
       throw new HttpError(404, 'not found');
     } catch (err) {

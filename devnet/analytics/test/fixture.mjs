@@ -67,3 +67,9 @@ export function seeded() {
   ]);
   return model;
 }
+
+/** Day two, block 2: a swap of 10 A in for 990 WPLS out on the pool, worth (10 × $0.01 + 990 × $0.0001) / 2. */
+export const DAY_TWO_SWAP_USD = (10 * 0.01 + 990 * 0.0001) / 2;
+export function swapOnDayTwo(model) {
+  block(model, 2, 1_086_400, [ev('pool', 'Swap', ADDR.pool, { sender: ADDR.tokA, recipient: ADDR.tokA, amount0: 10n * E18, amount1: -990n * E18, sqrtPriceX96: 10n * 2n ** 96n, liquidity: 5_000n * E18, tick: 46_030 }, 9)]);
+}

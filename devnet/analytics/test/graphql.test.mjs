@@ -3,14 +3,16 @@ import { describe, it } from 'node:test';
 import { BlockList } from '../src/blocks.mjs';
 import { BLOCK_ENTITIES, EXCHANGE_ENTITIES } from '../src/entities.mjs';
 import { buildSchema } from '../src/schema.mjs';
+import { parse } from 'graphql';
 import { runGraphQL } from '../src/server.mjs';
-import { ADDR, block, E18, ev, seeded } from './fixture.mjs';
+import { queryShape } from '../src/shape.mjs';
+import { ADDR, E18, seeded, swapOnDayTwo } from './fixture.mjs';
 
 const DAY2 = 1_000_000 + 86_400;
 
 function exchange() {
   const m = seeded();
-  block(m, 2, DAY2, [ev('pool', 'Swap', ADDR.pool, { sender: ADDR.tokA, recipient: ADDR.tokA, amount0: 10n * E18, amount1: -990n * E18, sqrtPriceX96: 10n * 2n ** 96n, liquidity: 5_000n * E18, tick: 46_030 }, 9)]);
+  swapOnDayTwo(m);
   const schema = buildSchema({ entities: EXCHANGE_ENTITIES, source: () => ({ store: m.v3, head: { number: 2, hash: '0x02', timestamp: DAY2 } }) });
   return (query, variables) => {
     const [status, body] = runGraphQL(schema, JSON.stringify({ query, variables }));
@@ -102,6 +104,46 @@ describe('exchange GraphQL', () => {
       assert.equal(status, 400, body);
       assert.ok(answer.errors[0].message.length > 0);
     }
+  });
+});
+
+describe('query shapes', () => {
+  const q = exchange();
+  const lookup = (alias, from, to) => `{ ${alias}: ticks(first: 2, where: { tickIdx_gt: ${from}, tickIdx_lt: ${to} }, orderBy: tickIdx) { tickIdx } }`;
+
+  it('gives texts one shape when only their values and aliases differ', () => {
+    const same = [lookup('a', 1, 2), lookup('b', 46000, 46300), lookup('t17', -5, 0)];
+    // a string where a number was, another field, argument, order, operation name or list length
+    const other = [
+      lookup('a', 1, '"2"'),
+      lookup('a', 1, 2).replace('first: 2', 'first: "2"'),
+      lookup('a', 1, 2).replace('tickIdx }', 'tickIdx liquidityNet }'),
+      lookup('a', 1, 2).replace('orderBy: tickIdx', 'orderBy: liquidityNet'),
+      lookup('a', 1, 2).replace('{ a:', 'query named { a:'),
+      `{ pools(where: { id_in: ["${ADDR.pool}", "${ADDR.pool}"] }) { id } }`,
+    ];
+    const shapes = [...same, `{ pools(where: { id_in: ["${ADDR.pool}"] }) { id } }`, ...other].map((text) => queryShape(parse(text)).key);
+    assert.equal(new Set(shapes.slice(0, 3)).size, 1);
+    assert.equal(new Set(shapes).size, shapes.length - 2);
+  });
+
+  it('checks the values of every new text of a shape it has answered', () => {
+    // Each refused text below has the shape of one of these answered ones: only a value differs.
+    const answered = { a: [{ tickIdx: '46140' }, { tickIdx: '46200' }] };
+    assert.deepEqual(q(lookup('a', 46000, 46300)).data, answered);
+    assert.deepEqual(q(lookup('a', '"46000"', 46300)).data, answered);
+    const cases = [
+      [lookup('b', '"1.5"', 46300), /Invalid BigInt/],
+      [lookup('c', '"0x10"', 46300), /Invalid BigInt/],
+      [lookup('d', 46000, '1'.repeat(81)), /Invalid BigInt/],
+      [lookup('e', 46000, 46300).replace('first: 2', 'first: 99999999999'), /Int cannot represent/],
+    ];
+    for (const [query, message] of cases) {
+      const { status, errors } = q(query);
+      assert.equal(status, 400, query);
+      assert.match(errors.map((e) => e.message).join('\n'), message, query);
+    }
+    assert.deepEqual(q(lookup('f', 46000, 46300)).data, { f: answered.a });
   });
 });
 

@@ -7,7 +7,7 @@ import { MAX_BODY_BYTES } from '../src/limits.mjs';
 import { PATHS } from '../src/paths.mjs';
 import { buildSchema } from '../src/schema.mjs';
 import { createHandler } from '../src/server.mjs';
-import { ADDR, block, E18, ev, seeded } from './fixture.mjs';
+import { ADDR, DAY_TWO_SWAP_USD, seeded, swapOnDayTwo } from './fixture.mjs';
 
 describe('HTTP front', () => {
   let server;
@@ -47,8 +47,32 @@ describe('HTTP front', () => {
     const volume = async () => (await (await post(PATHS.exchange, JSON.stringify({ query: `{ pool(id: "${ADDR.pool}") { volumeUSD } }` }))).json()).data.pool.volumeUSD;
     assert.equal(await volume(), '0');
     assert.equal(await volume(), '0');
-    block(model, 2, 1_086_400, [ev('pool', 'Swap', ADDR.pool, { sender: ADDR.tokA, recipient: ADDR.tokA, amount0: 10n * E18, amount1: -990n * E18, sqrtPriceX96: 10n * 2n ** 96n, liquidity: 5_000n * E18, tick: 46_030 }, 9)]);
-    assert.equal(await volume(), String((10 * 0.01 + 990 * 0.0001) / 2));
+    swapOnDayTwo(model);
+    assert.equal(await volume(), String(DAY_TWO_SWAP_USD));
+  });
+
+  it('keeps an answer while the version holds, works it out again when asked for no cache, and times both', async () => {
+    const own = seeded();
+    const exchange = buildSchema({ entities: EXCHANGE_ENTITIES, source: () => ({ store: own.v3, head: { number: 2 } }) });
+    const frozen = http.createServer(createHandler({ schemas: { exchange }, state: () => ({ model: own }), supplyOf: async () => undefined, versionOf: () => 'unchanged' }));
+    await new Promise((resolve) => frozen.listen(0, '127.0.0.1', resolve));
+    try {
+      const ask = async (headers = {}) => {
+        const res = await fetch(`http://127.0.0.1:${frozen.address().port}${PATHS.exchange}`, {
+          method: 'POST',
+          headers: { 'content-type': 'application/json', ...headers },
+          body: JSON.stringify({ query: `{ pool(id: "${ADDR.pool}") { volumeUSD } }` }),
+        });
+        assert.match(res.headers.get('server-timing'), /^exec;dur=[\d.]+, cpu;dur=[\d.]+$/);
+        return (await res.json()).data.pool.volumeUSD;
+      };
+      assert.equal(await ask(), '0');
+      swapOnDayTwo(own);
+      const traded = String(DAY_TWO_SWAP_USD);
+      assert.deepEqual([await ask(), await ask({ 'cache-control': 'no-cache' }), await ask()], ['0', traded, '0']);
+    } finally {
+      await new Promise((resolve) => frozen.close(resolve));
+    }
   });
 
   it('answers the pair paths', async () => {
