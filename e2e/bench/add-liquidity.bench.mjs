@@ -33,12 +33,24 @@ async function freshPage(browser) {
   await page.addInitScript(() => {
     window.__longTasks = []
     new PerformanceObserver((list) => list.getEntries().forEach((e) => window.__longTasks.push(e.duration))).observe({ type: 'longtask', buffered: true })
+    // where the load's time goes: when the pool's price first shows
+    window.__marks = {}
+    new MutationObserver(() => {
+      if (window.__marks.pool === undefined && document.querySelector('#current-price')) window.__marks.pool = performance.now()
+    }).observe(document, { childList: true, subtree: true })
   })
-  return { context, page }
+  // and when the subgraph's first page of ticks arrived (request times are wall-clock)
+  const ticksDone = []
+  page.on('requestfinished', (request) => {
+    if (!(request.postData() ?? '').includes('AllV3Ticks')) return
+    const t = request.timing()
+    ticksDone.push(t.startTime + t.responseEnd)
+  })
+  return { context, page, ticksDone }
 }
 
 /** Loads /add, waits for the chart, picks a preset and types `amount`; returns the times after navigation. */
-async function loadAndType(page, base, amount) {
+async function loadAndType({ page, ticksDone }, base, amount) {
   await page.goto(`${base}${path}`, { waitUntil: 'commit' })
   await page.waitForFunction(chartDrawn, null, { timeout: 60_000, polling: 'raf' })
   const chart = await page.evaluate(() => performance.now())
@@ -49,7 +61,9 @@ async function loadAndType(page, base, amount) {
     timeout: 30_000,
     polling: 'raf',
   })
-  return { chart, dependent: await handle.jsonValue() }
+  const dependent = await handle.jsonValue()
+  const [origin, scripts, pool] = await page.evaluate(() => [performance.timeOrigin, performance.getEntriesByType('navigation')[0]?.domContentLoadedEventEnd, window.__marks.pool])
+  return { chart, dependent, scripts, pool, ticks: ticksDone.length ? ticksDone[0] - origin : NaN }
 }
 
 /** Drags from the centre of `locator`'s box by `dx` pixels in `steps` mouse moves. */
@@ -66,17 +80,17 @@ async function drag(page, locator, dx, steps = 30) {
 const server = await startServer()
 const browser = await startBrowser()
 try {
-  const loads = { chart: [], dependent: [] }
+  const loads = { chart: [], dependent: [], scripts: [], pool: [], ticks: [] }
   for (let i = 0; i < LOADS; i++) {
-    const { context, page } = await freshPage(browser)
-    const times = await loadAndType(page, server.base, String(1000 + i * 37))
-    loads.chart.push(times.chart)
-    loads.dependent.push(times.dependent)
-    await context.close()
+    const opened = await freshPage(browser)
+    const times = await loadAndType(opened, server.base, String(1000 + i * 37))
+    for (const key of Object.keys(loads)) loads[key].push(times[key])
+    await opened.context.close()
   }
 
-  const { context, page } = await freshPage(browser)
-  await loadAndType(page, server.base, '2000')
+  const opened = await freshPage(browser)
+  const { context, page } = opened
+  await loadAndType(opened, server.base, '2000')
   // the load's own tasks are not the drag's
   await page.evaluate(() => (window.__longTasks = []))
   const brush = page.locator('#liquidity-chart .chart-brush')
@@ -95,6 +109,9 @@ try {
   console.log(`| range chart drawn after navigation (median of ${LOADS}) | ${ms(median(loads.chart))} (${ms(Math.min(...loads.chart))} to ${ms(Math.max(...loads.chart))}) |`)
   console.log(
     `| chart, preset and typed amount's dependent amount shown (median of ${LOADS}) | ${ms(median(loads.dependent))} (${ms(Math.min(...loads.dependent))} to ${ms(Math.max(...loads.dependent))}) |`,
+  )
+  console.log(
+    `| where the load went (medians): scripts parsed (DOMContentLoaded) ${ms(median(loads.scripts))}; first page of ticks from the subgraph ${ms(median(loads.ticks))}; pool price shown ${ms(median(loads.pool))} |`,
   )
   console.log(`| brush drags (${DRAGS} rounds of both handles and the range) | longest page-thread task ${longTasks.length ? ms(Math.max(...longTasks)) : 'none over 50 ms'}; ${longTasks.length} tasks over 50 ms |`)
 } finally {
