@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
 import { accounts, ensureConnected, newWalletContext, openPage, settings, startStack, token } from './fixtures.mjs'
-import { ZERO, erc20Balance, getPair, getPool, increaseLiquidityEvent, minedReceipt, transaction } from './liquidity-add/chain.mjs'
+import { ZERO, erc20Balance, getPair, getPool, increaseLiquidityEvent, minedReceipt, nativeBalance, transaction } from './liquidity-add/chain.mjs'
+import { depositFieldRaw, expectUsdLinesFromChain, settlesTo } from './liquidity-add/page.mjs'
 
 // The liquidity area's own account: reads before and after every deposit, never absolute balances.
 const account = accounts[3]
@@ -74,8 +75,20 @@ describe('classic deposits', () => {
       const pair = pairOf(kind, ['usdc', 'wpls'])
       const suffix = kind === 'v1' ? '-v1' : ''
       await open(`${path}?currency=${usdc}&currency=PLS`)
+      // the native side's balance line enters the balance less 0.001
+      const nativeSide = page.locator(`#add-liquidity-input-tokenb${suffix}`)
+      await nativeSide.locator('.currency-balance').getByText(/^Balance: [\d,.]+$/).waitFor({ timeout: 30_000 })
+      await nativeSide.locator('.currency-balance').click()
+      await settlesTo(
+        async () => [await depositFieldRaw(page, `#add-liquidity-input-tokenb${suffix}`, 18), (await nativeBalance(account)) - 10n ** 15n],
+        'the native field against the balance less 0.001',
+      )
       await page.locator(`#add-liquidity-input-tokena${suffix} input`).fill('123.456789')
       await page.waitForFunction((s) => document.querySelector(`${s} input`)?.value !== '', `#add-liquidity-input-tokenb${suffix}`)
+      await expectUsdLinesFromChain(page, [
+        [`#add-liquidity-input-tokena${suffix}`, 'usdc'],
+        [`#add-liquidity-input-tokenb${suffix}`, 'PLS'],
+      ])
       await approveThenSubmit(`#add-liquidity-supply${suffix}`, [`#enable-a${suffix}`, `#enable-b${suffix}`])
       await page.getByRole('heading', { name: 'You will receive' }).waitFor()
       const shownA = await rawOf(page.locator('#confirm-inputs .input-a'))
@@ -138,36 +151,14 @@ describe('concentrated deposits', () => {
     await page.locator('#fee-tier-heading').getByText('V3 LP - 0.05% fee tier').waitFor()
     // the chart or the state it shows instead (its data comes from the analytics service)
     await page.locator('#liquidity-chart svg path, .chart-state:not(:has-text("Loading"))').first().waitFor()
-    const chartMs = await page.evaluate(() => performance.now())
-    const chartState = (await page.locator('.chart-state').count()) ? await page.locator('.chart-state').innerText() : 'chart drawn'
-    const preset = page.locator('.range-preset', { hasText: '10% buy/sell' })
-    await preset.click()
+    await page.locator('.range-preset', { hasText: '10% buy/sell' }).click()
     await page.waitForFunction(() => document.querySelector('#range-min input')?.value !== '')
-    // figures: page-thread tasks while the range brush is dragged
-    await page.evaluate(() => {
-      window.__longTasks = []
-      new PerformanceObserver((list) => window.__longTasks.push(...list.getEntries().map((e) => e.duration))).observe({ type: 'longtask', buffered: false })
-    })
-    const selection = page.locator('.chart-brush .selection')
-    const box = (await selection.count()) ? await selection.boundingBox() : null
-    if (box) {
-      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2)
-      await page.mouse.down()
-      for (let i = 1; i <= 10; i++) await page.mouse.move(box.x + box.width / 2 + i * 3, box.y + box.height / 2)
-      await page.mouse.up()
-      // the drag typed its own range; the preset brings the tested one back
-      await preset.click()
-    }
-    const longTasks = await page.evaluate(() => window.__longTasks)
-    await page.waitForFunction(() => document.querySelector('.range-preset[aria-pressed="true"]'))
-    const typed = Date.now()
     await page.locator('#add-liquidity-input-tokena input').fill('2000')
     await page.waitForFunction(() => document.querySelector('#add-liquidity-input-tokenb input')?.value !== '')
-    const dependentMs = Date.now() - typed
-    console.log(
-      `figures: /add chart (${chartState}) shown ${chartMs.toFixed(0)} ms after navigation; dependent amount ${dependentMs} ms after typing; ` +
-        `brush drag: ${longTasks.length} page-thread tasks over 50 ms${longTasks.length ? ` (longest ${Math.max(...longTasks).toFixed(0)} ms)` : ''}`,
-    )
+    await expectUsdLinesFromChain(page, [
+      ['#add-liquidity-input-tokena', 'PLS'],
+      ['#add-liquidity-input-tokenb', 'usdc'],
+    ])
     await approveThenSubmit('#add-liquidity-submit', ['#enable-a', '#enable-b'])
     const preview = page.locator('#position-preview')
     await preview.waitFor()
@@ -187,6 +178,10 @@ describe('concentrated deposits', () => {
     await open(`/increase/?currency=PLS&currency=${usdc}&fee=500&tokenId=${mintedTokenId}`)
     await page.locator('#add-liquidity-input-tokenb input').fill('75.5')
     await page.waitForFunction(() => document.querySelector('#add-liquidity-input-tokena input')?.value !== '')
+    await expectUsdLinesFromChain(page, [
+      ['#add-liquidity-input-tokena', 'PLS'],
+      ['#add-liquidity-input-tokenb', 'usdc'],
+    ])
     await approveThenSubmit('#add-liquidity-submit', ['#enable-a', '#enable-b'])
     await page.getByRole('heading', { name: 'Increase Liquidity' }).waitFor()
     const preview = page.locator('#liquidity-transaction-dialog #position-preview')

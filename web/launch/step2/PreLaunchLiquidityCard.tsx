@@ -17,7 +17,7 @@ import { useToast } from '../../frame/ui/toast/ToastsProvider'
 import { CommitButton } from '../../frame/wallet/CommitButton'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { formatCurrencyAmount, formatPrice, pairFromReserves, transactionErrorToUserReadableMessage } from '../../shared/liquidity'
-import { AmountInput } from '../../shared/liquidity-forms/AmountInput'
+import { DepositPanel } from '../../shared/liquidity-forms/DepositPanel'
 import { useClassicMintActionHandlers } from '../../shared/liquidity-forms/classicFormState'
 import { MintField } from '../../shared/liquidity-forms/core/mintFormState'
 import { classicAddSummary } from '../../shared/liquidity-forms/core/classicTexts'
@@ -159,8 +159,8 @@ export function PreLaunchLiquidityCard({ token, launcher }: { token: Token; laun
         </InfoBox>
       )}
       {(errorText || (formattedAmounts.A && formattedAmounts.B && formError)) && <ErrorText id="seed-error">{errorText || formError}</ErrorText>}
-      <AmountInput id="pre-launch-lp-pls" value={formattedAmounts.A} onUserInput={onFieldAInput} currency={native} balance={info.currencyBalances.A} />
-      <AmountInput id="pre-launch-lp-token" value={formattedAmounts.B} onUserInput={onFieldBInput} currency={token} balance={info.currencyBalances.B} />
+      <DepositPanel id="pre-launch-lp-pls" value={formattedAmounts.A} onUserInput={onFieldAInput} currency={native} showUSD={false} />
+      <DepositPanel id="pre-launch-lp-token" value={formattedAmounts.B} onUserInput={onFieldBInput} currency={token} showUSD={false} />
       {!noLiquidity && info.price && (
         <Row id="pair-prices">
           <span>{`${formatPrice(info.price, 6)} ${token.symbol} per ${native.symbol}`}</span>

@@ -2,16 +2,14 @@ import { useEffect, useState } from 'react'
 import styled from 'styled-components'
 import type { Currency } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
-import { CurrencySearchModal } from '../../frame/search/CurrencySearchModal'
 import { useUserSlippageTolerance } from '../../frame/settings/useUserSlice'
-import { Modal_useModal } from '../../frame/ui/modal/useModal'
 import { ApprovalState } from '../../frame/transactions/approvalState'
 import { useApproveCallback } from '../../frame/transactions/useApproveCallback'
 import { CommitButton } from '../../frame/wallet/CommitButton'
 import { useConnectModal } from '../../frame/wallet/ConnectModal'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { PoolState } from '../liquidity'
-import { AmountInput } from './AmountInput'
+import { DepositPanel } from './DepositPanel'
 import { useClassicMintActionHandlers } from './classicFormState'
 import { ConfirmAddLiquidityModal } from './ConfirmAddLiquidityModal'
 import { classicSlippageBps, type ClassicKind } from './core/classicLiquidity'
@@ -82,18 +80,6 @@ export function ClassicAddForm({
   const [confirmOpen, setConfirmOpen] = useState(false)
   const { open: openConnect } = useConnectModal('Connect')
   const suffix = kind === 'v1' ? '-v1' : ''
-  const [pickA] = Modal_useModal(
-    <CurrencySearchModal selectedCurrency={currencyA} otherSelectedCurrency={currencyB} onCurrencySelect={onCurrencySelectA} />,
-    true,
-    true,
-    `currency-a${suffix}`,
-  )
-  const [pickB] = Modal_useModal(
-    <CurrencySearchModal selectedCurrency={currencyB} otherSelectedCurrency={currencyA} onCurrencySelect={onCurrencySelectB} />,
-    true,
-    true,
-    `currency-b${suffix}`,
-  )
 
   const formattedA = dependentField === MintField.CURRENCY_A ? (noLiquidity ? form.otherTypedValue : (parsedAmountA?.toSignificant(6) ?? '')) : form.typedValue
   const formattedB = dependentField === MintField.CURRENCY_B ? (noLiquidity ? form.otherTypedValue : (parsedAmountB?.toSignificant(6) ?? '')) : form.typedValue
@@ -114,22 +100,22 @@ export function ClassicAddForm({
 
   return (
     <FormColumn id={`classic-add-form${suffix}`}>
-      <AmountInput
+      <DepositPanel
         id={`add-liquidity-input-tokena${suffix}`}
         value={formattedA}
         onUserInput={onFieldAInput}
         currency={currencyA}
-        balance={info.currencyBalances.A}
-        onCurrencyClick={onCurrencySelectA ? pickA : undefined}
+        otherCurrency={currencyB}
+        onCurrencySelect={onCurrencySelectA}
       />
       <div style={{ textAlign: 'center' }}>↓</div>
-      <AmountInput
+      <DepositPanel
         id={`add-liquidity-input-tokenb${suffix}`}
         value={formattedB}
         onUserInput={onFieldBInput}
         currency={currencyB}
-        balance={info.currencyBalances.B}
-        onCurrencyClick={onCurrencySelectB ? pickB : undefined}
+        otherCurrency={currencyA}
+        onCurrencySelect={onCurrencySelectB}
       />
       {noLiquidity && currencyA && currencyB && pairState !== PoolState.INVALID ? (
         <div id="first-deposit-note">You are the first liquidity provider. The ratio of tokens you add will set the price of this pair.</div>

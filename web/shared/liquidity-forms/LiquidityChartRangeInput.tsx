@@ -63,7 +63,8 @@ export function LiquidityChartRangeInput({
   onRightRangeInput: (text: string) => void
   onBothRangeInput: (texts: { leftTypedValue: string; rightTypedValue: string }) => void
 }) {
-  const ticks = usePoolTicks(pool ? poolAddress : undefined)
+  // The address needs no chain read: the ticks are fetched while the pool itself is read.
+  const ticks = usePoolTicks(hasCurrencies ? poolAddress : undefined)
   const current = pool ? Number((invertPrice ? pool.token1Price : pool.token0Price).toSignificant(8)) : undefined
   const series = useMemo(() => {
     if (!pool || !ticks.data) return undefined
@@ -116,6 +117,11 @@ export function LiquidityChartRangeInput({
     [ticksAtLimit, invertPrice, onBothRangeInput, onLeftRangeInput, onRightRangeInput, showLabels],
   )
 
+  // The form hands new handlers on every render (each block); the brush reads the latest
+  // through a ref, so a render never rebuilds it, least of all in the middle of a drag.
+  const onBrushRef = useRef(onBrush)
+  onBrushRef.current = onBrush
+
   // zoom: wheel and drag on the chart, bounded by the tier's zoom levels
   useEffect(() => {
     const svg = svgRef.current
@@ -140,33 +146,60 @@ export function LiquidityChartRangeInput({
     if (axisRef.current) d3.select(axisRef.current).call(d3.axisBottom(xScale).ticks(6))
   }, [xScale])
 
-  // the brush follows the typed range; a user's drag writes the range back
+  const [leftLimit, rightLimit] = invertPrice ? [ticksAtLimit.upper, ticksAtLimit.lower] : [ticksAtLimit.lower, ticksAtLimit.upper]
+  const brush = useRef<d3.BrushBehavior<unknown>>()
+  const dragging = useRef(false)
+  // One brush per scale: a user's gesture writes the range back once, when it ends.
   useEffect(() => {
     if (!brushRef.current) return
-    const brush = d3
+    const behaviour = d3
       .brushX<unknown>()
       .extent([
         [0, 0],
         [INNER_W, INNER_H],
       ])
-      .on('brush end', (event: d3.D3BrushEvent<unknown>) => {
-        if (!event.sourceEvent || !event.selection || event.type !== 'end') return
+      .on('start', (event: d3.D3BrushEvent<unknown>) => {
+        if (event.sourceEvent) dragging.current = true
+      })
+      .on('end', (event: d3.D3BrushEvent<unknown>) => {
+        if (!event.sourceEvent) return
+        dragging.current = false
+        if (!event.selection) return
         const [x0, x1] = event.selection as [number, number]
-        const mode: BrushMode = event.mode === 'drag' ? 'drag' : 'handle'
-        onBrush([xScale.invert(x0), xScale.invert(x1)], mode)
+        onBrushRef.current([xScale.invert(x0), xScale.invert(x1)], event.mode === 'drag' ? 'drag' : 'handle')
       })
     const selection = d3.select(brushRef.current)
-    selection.call(brush)
-    if (priceLower !== undefined && priceUpper !== undefined) {
-      const lo = ticksAtLimit[invertPrice ? 'upper' : 'lower'] ? 0 : xScale(priceLower)
-      const hi = ticksAtLimit[invertPrice ? 'lower' : 'upper'] ? INNER_W : xScale(priceUpper)
-      const clamp = (v: number) => Math.max(0, Math.min(INNER_W, v))
-      if (Number.isFinite(lo) && Number.isFinite(hi) && clamp(hi) > clamp(lo)) brush.move(selection, [clamp(lo), clamp(hi)])
-    }
+    selection.call(behaviour)
+    brush.current = behaviour
     return () => {
       selection.on('.brush', null)
+      brush.current = undefined
     }
-  }, [xScale, priceLower, priceUpper, ticksAtLimit, invertPrice, onBrush, hasSeries])
+  }, [xScale, hasSeries])
+
+  // the brush follows the typed range, except under the user's own gesture
+  useEffect(() => {
+    if (!brushRef.current || !brush.current || dragging.current) return
+    if (priceLower === undefined || priceUpper === undefined) return
+    const lo = leftLimit ? 0 : xScale(priceLower)
+    const hi = rightLimit ? INNER_W : xScale(priceUpper)
+    const clamp = (v: number) => Math.max(0, Math.min(INNER_W, v))
+    if (Number.isFinite(lo) && Number.isFinite(hi) && clamp(hi) > clamp(lo)) brush.current.move(d3.select(brushRef.current), [clamp(lo), clamp(hi)])
+  }, [xScale, priceLower, priceUpper, leftLimit, rightLimit, hasSeries])
+
+  // the area's two parts, split at the current price: only a new series or scale redraws them
+  const paths = useMemo(() => {
+    if (!series || !current) return undefined
+    const area = d3
+      .area<{ x: number; y: number }>()
+      .curve(d3.curveStepAfter)
+      .x((d) => xScale(d.x))
+      .y0(INNER_H)
+      .y1((d) => yScale(d.y))
+    const atOrBelow = series.filter((d) => d.x <= current)
+    const split = { x: current, y: atOrBelow.at(-1)?.y ?? 0 }
+    return { below: area([...atOrBelow, split]) ?? '', above: area([split, ...series.filter((d) => d.x > current)]) ?? '' }
+  }, [series, current, xScale, yScale])
 
   const zoomBy = (factor: number) => {
     if (svgRef.current && zoomBehavior.current) d3.select(svgRef.current).call(zoomBehavior.current.scaleBy, factor)
@@ -181,17 +214,7 @@ export function LiquidityChartRangeInput({
   if (ticks.isError) return <div className="chart-state">Liquidity data not available.</div>
   if (!series || series.length === 0 || !current) return <div className="chart-state">There is no liquidity data.</div>
 
-  const area = d3
-    .area<{ x: number; y: number }>()
-    .curve(d3.curveStepAfter)
-    .x((d) => xScale(d.x))
-    .y0(INNER_H)
-    .y1((d) => yScale(d.y))
-  const below = [...series.filter((d) => d.x <= current), { x: current, y: series.filter((d) => d.x <= current).at(-1)?.y ?? 0 }]
-  const aboveStart = series.filter((d) => d.x <= current).at(-1)?.y ?? 0
-  const above = [{ x: current, y: aboveStart }, ...series.filter((d) => d.x > current)]
   const labelOf = (price: number | undefined, limit: 'lower' | 'upper' | undefined) => (price === undefined ? '' : brushHandleLabel(price, current, limit))
-  const [leftLimit, rightLimit] = invertPrice ? [ticksAtLimit.upper, ticksAtLimit.lower] : [ticksAtLimit.lower, ticksAtLimit.upper]
 
   return (
     <div id="liquidity-chart" style={{ position: 'relative' }}>
@@ -224,8 +247,8 @@ export function LiquidityChartRangeInput({
         </defs>
         <g transform={`translate(${MARGINS.left},${MARGINS.top})`}>
           <g clipPath="url(#chart-clip)">
-            <path d={area(below) ?? ''} fill="url(#chart-below)" opacity={0.5} />
-            <path d={area(above) ?? ''} fill="url(#chart-above)" opacity={0.5} />
+            <path d={paths?.below} fill="url(#chart-below)" opacity={0.5} />
+            <path d={paths?.above} fill="url(#chart-above)" opacity={0.5} />
             {priceLower !== undefined && priceUpper !== undefined ? (
               <rect
                 x={leftLimit ? 0 : xScale(priceLower)}

@@ -9,8 +9,8 @@ import { CommitButton } from '../../frame/wallet/CommitButton'
 import { useConnectModal } from '../../frame/wallet/ConnectModal'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { PoolState } from '../liquidity'
-import { AmountInput } from './AmountInput'
 import { usePoolAddress } from './chainReads'
+import { DepositPanel } from './DepositPanel'
 import { FULL_RANGE_KEY, ZOOM_LEVELS, presetRangeTextsForPool, rangePresetButtons } from './core/feeTiers'
 import { MintField } from './core/mintFormState'
 import { rangePriceText, v3SupplyingText } from './core/v3Texts'
@@ -327,20 +327,18 @@ export function V3FormView({
       ) : null}
       <Section id="deposit-section" $disabled={depositDisabled}>
         <h2>Deposit Amount</h2>
-        <AmountInput
+        <DepositPanel
           id="add-liquidity-input-tokena"
           value={dependentText(MintField.CURRENCY_A)}
           onUserInput={handlers.onFieldAInput}
           currency={currencyA}
-          balance={info.currencyBalances.A}
           locked={info.depositADisabled}
         />
-        <AmountInput
+        <DepositPanel
           id="add-liquidity-input-tokenb"
           value={dependentText(MintField.CURRENCY_B)}
           onUserInput={handlers.onFieldBInput}
           currency={currencyB}
-          balance={info.currencyBalances.B}
           locked={info.depositBDisabled}
         />
       </Section>
