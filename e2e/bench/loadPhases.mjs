@@ -47,7 +47,11 @@ function readPagePhases(shown) {
   const [nav] = performance.getEntriesByType('navigation')
   const resources = performance.getEntriesByType('resource').filter((r) => r.responseEnd <= shown)
   const scripts = resources.filter((r) => r.initiatorType === 'script' || /\.js(\?|$)/.test(r.name))
-  const mark = (name) => performance.getEntriesByName(name, 'mark')[0]?.startTime ?? NaN
+  // the framework clears its hydration marks but keeps the measures between them
+  const measureEnd = (name) => {
+    const m = performance.getEntriesByName(name, 'measure')[0]
+    return m ? m.startTime + m.duration : NaN
+  }
   const min = (list) => (list.length ? Math.min(...list) : NaN)
   const max = (list) => (list.length ? Math.max(...list) : NaN)
   // Long animation frames name the scripts they ran; their ends show when evaluation finished.
@@ -73,8 +77,8 @@ function readPagePhases(shown) {
       'scripts requested before figures': scripts.length,
       'last script evaluated': max(evaluations.map((s) => s.startTime + s.duration)),
       'DOMContentLoaded done': nav.domContentLoadedEventEnd,
-      'hydration began': mark('beforeRender'),
-      'hydration done': mark('afterHydrate'),
+      'hydration began': measureEnd('Next.js-before-hydration'),
+      'hydration done': measureEnd('Next.js-hydration'),
     },
   }
 }
