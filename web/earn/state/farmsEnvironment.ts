@@ -42,8 +42,9 @@ export function startFarmFigures(): void {
     .then((config) => {
       const master = getMasterChefAddress(chainId)
       if (config.length === 0 || !master) return
-      const plan = planPublicReads(config, master, config.map((farm) => farm.pid))
-      headStart.start(chainId, plan.reads, chainReader(chainId))
+      // the same reads, in the same order, as the list's own load of every farm
+      const pids = config.map((farm) => farm.pid)
+      headStart.start(chainId, planPublicReads(config, master, pids).reads, chainReader(chainId))
     })
     .catch(() => {
       // the list's own load reports a failure

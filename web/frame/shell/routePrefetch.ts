@@ -1,5 +1,5 @@
 /** How long after the page's load event other routes' scripts are held back. */
-export const ROUTE_PREFETCH_DELAY_MS = 2000
+const ROUTE_PREFETCH_DELAY_MS = 2000
 
 interface PrefetchingRouter {
   prefetch: (...args: never[]) => Promise<void>
