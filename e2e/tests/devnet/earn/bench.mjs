@@ -10,6 +10,9 @@ import { phaseTable, watchLoad } from '../../../bench/loadPhases.mjs'
 import { startBrowser, startServer } from '../../harness.mjs'
 
 const LOADS = 10
+// BENCH_REFUSE (a pattern of addresses) refuses those requests in every load: a way
+// to show what a script or service costs the first figures by running without it.
+const refused = process.env.BENCH_REFUSE ? new RegExp(process.env.BENCH_REFUSE) : null
 const settings = JSON.parse(readFileSync(process.env.DEVNET_SETTINGS, 'utf8'))
 const master = settings.contracts.masterChef.slice(2).toLowerCase()
 const multicall = settings.chain.multicall3.toLowerCase()
@@ -42,6 +45,7 @@ const phases = phaseTable()
 try {
   for (let i = 0; i < LOADS; i += 1) {
     const context = await browser.newContext()
+    if (refused) await context.route(refused, (route) => route.abort('blockedbyclient'))
     const page = await context.newPage()
     const blocks = []
     // wall-clock moments, turned into the page's clock once its time origin is known
@@ -70,6 +74,7 @@ try {
     const perBlock = new Map()
     for (const block of blocks) perBlock.set(block, (perBlock.get(block) ?? 0) + 1)
     rounds.push(Math.max(0, ...perBlock.values()))
+    if (i === 0 && refused) console.log(`refused in every load: ${refused}`)
     if (i === 0) console.log(`farm list: ${farms} rows listed (pid 0 is never listed) of ${settings.devnet.farms.length} farms on the master contract`)
     await context.close()
   }
