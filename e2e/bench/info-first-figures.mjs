@@ -1,15 +1,18 @@
 // Time from navigation to the info overview's first figures (the protocol TVL
 // shown) in Chromium against the devnet's analytics service; prints the
 // median and spread over LOADS fresh page loads, and where the time went: the
-// scripts loaded, the first analytics request sent, the block look-ups and
-// the overview's factory totals answered (milliseconds after navigation).
+// document, the scripts loaded and evaluated, hydration, the first analytics
+// request sent, the block look-ups and the overview's factory totals answered
+// (milliseconds after navigation).
 // Run by web/info/scripts/bench.sh.
 import { startBrowser, startServer } from '../tests/harness.mjs'
+import { phaseTable, watchLoad } from './loadPhases.mjs'
 
 const LOADS = Number(process.env.LOADS ?? 10)
 const server = await startServer()
 const browser = await startBrowser()
-const figures = { shown: [], scripts: [], firstQuery: [], blocks: [], factories: [], queries: [] }
+const figures = { shown: [], queries: [] }
+const phases = phaseTable()
 try {
   for (let i = 0; i < LOADS; i++) {
     // a fresh context each time: no cached answers or scripts carried over
@@ -20,6 +23,7 @@ try {
     const page = await context.newPage()
     const finished = []
     page.on('requestfinished', (request) => finished.push(request))
+    const watch = await watchLoad(context, page)
     await page.goto(`${server.base}/info/`, { waitUntil: 'commit' })
     await page.waitForFunction(() => document.querySelector('[data-testid=overview-tvl]')?.hasAttribute('data-value'), null, { timeout: 30_000 })
     const [shown, origin] = await page.evaluate(() => [performance.now(), performance.timeOrigin])
@@ -32,11 +36,14 @@ try {
     const before = spans.filter((s) => s.end <= shown)
     const last = (list) => Math.max(0, ...list.map((s) => s.end))
     const analytics = before.filter((s) => s.url.includes('/subgraphs/'))
-    figures.scripts.push(last(before.filter((s) => s.url.includes('/_next/static/') && s.url.endsWith('.js'))))
-    figures.firstQuery.push(Math.min(shown, ...analytics.map((s) => s.start)))
-    figures.blocks.push(last(analytics.filter((s) => s.url.includes('/pulsechain/blocks'))))
-    figures.factories.push(last(analytics.filter((s) => s.body.includes('factories('))))
     figures.queries.push(analytics.length)
+    phases.add(
+      await watch.phases(shown, {
+        'first analytics request sent': Math.min(shown, ...analytics.map((s) => s.start)),
+        'last block look-up answered': last(analytics.filter((s) => s.url.includes('/pulsechain/blocks'))),
+        'last factory totals answered': last(analytics.filter((s) => s.body.includes('factories('))),
+      }),
+    )
     await context.close()
   }
 } finally {
@@ -48,8 +55,5 @@ const sorted = [...figures.shown].sort((a, b) => a - b)
 console.log(`info overview: first figures after navigation over ${LOADS} loads`)
 console.log(`  median ${median(sorted).toFixed(0)} ms   min ${sorted[0].toFixed(0)} ms   max ${sorted[sorted.length - 1].toFixed(0)} ms`)
 console.log('  medians, ms after navigation:')
-console.log(`    last script loaded before the figures   ${median(figures.scripts).toFixed(0)}`)
-console.log(`    first analytics request sent            ${median(figures.firstQuery).toFixed(0)}`)
-console.log(`    last block look-up answered             ${median(figures.blocks).toFixed(0)}`)
-console.log(`    last factory totals answered            ${median(figures.factories).toFixed(0)}`)
-console.log(`    analytics requests before the figures   ${median(figures.queries)}`)
+phases.print('    ')
+console.log(`    analytics requests before the figures: ${median(figures.queries)}`)

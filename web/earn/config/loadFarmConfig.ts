@@ -3,16 +3,6 @@ import type { FarmConfig } from '../data/types'
 let reported = false
 let chunk: Promise<(typeof import('./chainFarmConfig'))['chainFarmConfig']> | undefined
 
-/**
- * Starts fetching the configuration's chunk without waiting for it, so the
- * first load of the farms does not wait a round trip for it after mounting.
- */
-export function preloadFarmConfig(): void {
-  chunkOnce().catch(() => {
-    // reported by the load that needs it
-  })
-}
-
 /** One fetch of the chunk at a time; a failed one is forgotten so the next load tries again. */
 function chunkOnce() {
   chunk ??= import('./chainFarmConfig')

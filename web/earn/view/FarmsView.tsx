@@ -8,7 +8,6 @@ import { TOKENS, WNATIVE } from '../../frame/chains/tokens'
 import { deployment } from '../../frame/config/deployment'
 import { useUserFarmStakedOnly } from '../../frame/settings/useUserSlice'
 import { useMatchBreakpoints } from '../../frame/ui/breakpoints/MatchBreakpointsProvider'
-import { preloadFarmConfig } from '../config/loadFarmConfig'
 import { farmRewardPrice, listedFarmFigures } from '../data/farmApr'
 import { OUTSIDE_PAIR_PID, V1_PAIR_PID } from '../data/farmTable'
 import type { Farm } from '../data/types'
@@ -26,12 +25,14 @@ import {
   type FarmSortOption,
 } from '../list/farmLists'
 import { getLiquidityUrlPathParts, type LiquidityLinkSettings } from '../list/farmTexts'
+import { startFarmFigures } from '../state/farmsEnvironment'
 import { useFarms, useFarmsLoading } from '../state/hooks'
 import { FarmRow, type FarmLayout } from './FarmRow'
 import { Button, Input, Row } from './styles'
 
-// the first load needs the configuration chunk: fetch it with the view, not after mounting
-if (typeof window !== 'undefined') preloadFarmConfig()
+// This module is evaluated when the route loads, before the view can mount: the first
+// figures' round goes out now rather than after the shell has hydrated and restored its store.
+startFarmFigures()
 
 const queryText = (value: string | string[] | undefined) => (Array.isArray(value) ? value[0] : value)
 

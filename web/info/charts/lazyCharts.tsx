@@ -2,7 +2,9 @@ import dynamic from 'next/dynamic'
 import { Skeleton } from '../ui/primitives'
 
 // The chart libraries load only when an info page draws a chart, never with the first load of other pages.
-const placeholder = () => <Skeleton $height={250} />
+/** What a chart shows until its library has loaded. */
+export const ChartPlaceholder = () => <Skeleton $height={250} />
+const placeholder = ChartPlaceholder
 
 export const LineChart = dynamic(() => import('./LineChart'), { ssr: false, loading: placeholder })
 export const BarChart = dynamic(() => import('./BarChart'), { ssr: false, loading: placeholder })

@@ -52,7 +52,7 @@ export function Home() {
   return (
     <InfoPageLayout>
       <h1 style={{ fontSize: 28, fontWeight: 700, marginBottom: 16 }}>Velkor Info & Analytics</h1>
-      <ProtocolCharts days={days} protocolTvl={protocol?.tvlUSD} />
+      <ProtocolCharts days={days} protocolTvl={protocol?.tvlUSD} figuresSettled={protocol !== undefined} />
       <Summary data-testid="overview-summary">
         <Figure label="Volume 24H: " value={latest.volume} change={days ? latest.change : undefined} testId="overview-volume" />
         <Figure label="Fees 24H: " value={protocol?.feesUSD} change={protocol?.feeChange} testId="overview-fees" />

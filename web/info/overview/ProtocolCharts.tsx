@@ -3,7 +3,7 @@ import styled from 'styled-components'
 import { groupVolume, type ProtocolChartDay, type VolumeWindow } from '../data'
 import { rangeLabel } from '../charts/chartDates'
 import { ChartHeader, utcDateLabel } from '../charts/ChartHeader'
-import { BarChart, LineChart } from '../charts/lazyCharts'
+import { BarChart, ChartPlaceholder, LineChart } from '../charts/lazyCharts'
 import { Unavailable } from '../table/TableParts'
 import { Card, TabButton } from '../ui/primitives'
 import { tvlSeries, volumeSeries } from './protocolSeries'
@@ -26,8 +26,20 @@ const WINDOWS: [VolumeWindow, string][] = [
 const TVL_COLOUR = '#31D0AA'
 const VOLUME_COLOUR = '#1FC7D4'
 
-/** The overview's TVL line and volume bars, side by side. */
-export function ProtocolCharts({ days, protocolTvl }: { days: ProtocolChartDay[] | null | undefined; protocolTvl: number | undefined }) {
+/**
+ * The overview's TVL line and volume bars, side by side. The chart library is large: it is
+ * loaded only once `figuresSettled` (the overview's figures answered or failed), so its
+ * loading and start-up never hold up the first figures.
+ */
+export function ProtocolCharts({
+  days,
+  protocolTvl,
+  figuresSettled,
+}: {
+  days: ProtocolChartDay[] | null | undefined
+  protocolTvl: number | undefined
+  figuresSettled: boolean
+}) {
   const now = Math.floor(Date.now() / 1000)
   const [tvlHover, setTvlHover] = useState<number>()
   const [tvlDate, setTvlDate] = useState<number>()
@@ -44,6 +56,8 @@ export function ProtocolCharts({ days, protocolTvl }: { days: ProtocolChartDay[]
         <ChartHeader title="TVL" value={tvlHover ?? protocolTvl} dateLabel={utcDateLabel(tvlDate, now)} />
         {days === null ? (
           <Unavailable text="Chart data unavailable" />
+        ) : !figuresSettled ? (
+          <ChartPlaceholder />
         ) : (
           <LineChart data={tvl} color={TVL_COLOUR} setHoverValue={setTvlHover} setHoverDate={setTvlDate} />
         )}
@@ -61,6 +75,8 @@ export function ProtocolCharts({ days, protocolTvl }: { days: ProtocolChartDay[]
         </div>
         {days === null ? (
           <Unavailable text="Chart data unavailable" />
+        ) : !figuresSettled ? (
+          <ChartPlaceholder />
         ) : (
           <BarChart data={volume} color={VOLUME_COLOUR} monthly={window === 'monthly'} setHoverValue={setVolumeHover} setHoverDate={setVolumeDate} />
         )}

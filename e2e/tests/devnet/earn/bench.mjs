@@ -1,12 +1,18 @@
 // Farm list figures on the devnet, printed (not asserted): the median over
 // 10 loads of the time from navigation to the first staked values shown,
 // how many multicall rounds each load spends on all farms' public data, and
-// where the time goes: the page's scripts, the first chain request, the
-// public-data round sent and answered.
+// where the time goes: the document, the page's scripts and their
+// evaluation, hydration, the first chain request, the public-data round sent
+// and answered. Moments are on the page's clock (ms after its navigation
+// began); the bench's own clock, from its call to navigate, is printed too.
 import { readFileSync } from 'node:fs'
+import { phaseTable, watchLoad } from '../../../bench/loadPhases.mjs'
 import { startBrowser, startServer } from '../../harness.mjs'
 
 const LOADS = 10
+// BENCH_REFUSE (a pattern of addresses) refuses those requests in every load: a way
+// to show what a script or service costs the first figures by running without it.
+const refused = process.env.BENCH_REFUSE ? new RegExp(process.env.BENCH_REFUSE) : null
 const settings = JSON.parse(readFileSync(process.env.DEVNET_SETTINGS, 'utf8'))
 const master = settings.contracts.masterChef.slice(2).toLowerCase()
 const multicall = settings.chain.multicall3.toLowerCase()
@@ -33,18 +39,18 @@ function publicFarmRounds(body) {
 const server = await startServer()
 const browser = await startBrowser()
 const times = []
+const benchTimes = []
 const rounds = []
-/** Per load, milliseconds after navigation: each phase's moment. */
-const phases = { 'document loaded': [], 'last script loaded before the round': [], 'first chain request sent': [], 'public round sent': [], 'public round answered': [] }
+const phases = phaseTable()
 try {
   for (let i = 0; i < LOADS; i += 1) {
     const context = await browser.newContext()
+    if (refused) await context.route(refused, (route) => route.abort('blockedbyclient'))
     const page = await context.newPage()
     const blocks = []
+    // wall-clock moments, turned into the page's clock once its time origin is known
     const at = {}
-    let start = 0
-    const mark = (name) => (at[name] ??= Date.now() - start)
-    let lastScript = 0
+    const mark = (name) => (at[name] ??= Date.now())
     page.on('request', (request) => {
       if (request.method() !== 'POST') return
       mark('first chain request sent')
@@ -55,20 +61,20 @@ try {
       }
       blocks.push(...found)
     })
-    page.on('requestfinished', (request) => {
-      if (request.resourceType() === 'script' && at['public round sent'] === undefined) lastScript = Date.now() - start
-    })
-    page.on('domcontentloaded', () => mark('document loaded'))
-    start = Date.now()
+    const watch = await watchLoad(context, page)
     await page.goto(`${server.base}/earn/`, { waitUntil: 'commit' })
     await page.locator('tr.farm-row .farm-liquidity').first().waitFor({ timeout: 60_000 })
-    times.push(Date.now() - start)
-    at['last script loaded before the round'] = lastScript
-    for (const name of Object.keys(phases)) phases[name].push(at[name] ?? NaN)
+    const shownAt = Date.now()
+    const origin = await page.evaluate(() => performance.timeOrigin)
+    const reads = Object.fromEntries(['first chain request sent', 'public round sent', 'public round answered'].map((name) => [name, (at[name] ?? NaN) - origin]))
+    phases.add(await watch.phases(shownAt - origin, reads))
+    times.push(shownAt - origin)
+    benchTimes.push(shownAt - watch.startedAt)
     const farms = await page.locator('tr.farm-row').count()
     const perBlock = new Map()
     for (const block of blocks) perBlock.set(block, (perBlock.get(block) ?? 0) + 1)
     rounds.push(Math.max(0, ...perBlock.values()))
+    if (i === 0 && refused) console.log(`refused in every load: ${refused}`)
     if (i === 0) console.log(`farm list: ${farms} rows listed (pid 0 is never listed) of ${settings.devnet.farms.length} farms on the master contract`)
     await context.close()
   }
@@ -81,6 +87,9 @@ const medianOf = (values) => {
   return (sorted[LOADS / 2 - 1] + sorted[LOADS / 2]) / 2
 }
 const sorted = [...times].sort((a, b) => a - b)
-console.log(`farm list first figures after navigation: median ${medianOf(times)} ms over ${LOADS} loads (min ${sorted[0]} ms, max ${sorted[LOADS - 1]} ms)`)
-for (const [name, values] of Object.entries(phases)) console.log(`  ${name}: median ${medianOf(values)} ms`)
+const ms = (value) => `${value.toFixed(0)} ms`
+console.log(`farm list first figures after navigation: median ${ms(medianOf(times))} over ${LOADS} loads (min ${ms(sorted[0])}, max ${ms(sorted[LOADS - 1])})`)
+console.log(`  from the bench's call to navigate: median ${ms(medianOf(benchTimes))}`)
+console.log('  medians, ms after navigation:')
+phases.print('    ')
 console.log(`multicall rounds per block for all farms' public data: max ${Math.max(...rounds)} (per load: ${rounds.join(', ')})`)
