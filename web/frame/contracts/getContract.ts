@@ -1,4 +1,5 @@
-import { getContract, type Abi, type PublicClient, type WalletClient } from 'viem'
+import type { ReadClient } from '../../routing/chain/createReadClient'
+import { getContract, type Abi, type WalletClient } from 'viem'
 import { getViemClients } from '../chains/clients'
 import { ChainId } from '../chains/chainId'
 import { MASTER_CHEF_ADDRESSES, MASTER_CHEF_V3_ADDRESSES, MULTICALL_ADDRESSES } from '../chains/contracts'
@@ -15,7 +16,7 @@ export function contractHelpers_getContract<TAbi extends Abi>({
   abi: TAbi
   address: `0x${string}`
   chainId?: number
-  publicClient?: PublicClient
+  publicClient?: ReadClient
   signer?: WalletClient
 }) {
   const c = getContract({ abi, address, client: { public: publicClient ?? getViemClients(chainId as ChainId), wallet: signer } as never })

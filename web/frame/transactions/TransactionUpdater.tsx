@@ -1,6 +1,7 @@
-import { getPublicClient } from '@wagmi/core'
+import { getClient } from '@wagmi/core'
 import { useEffect, useRef } from 'react'
 import { useDispatch } from 'react-redux'
+import { waitForTransactionReceipt } from 'viem/actions'
 import { useToast } from '../ui/toast/ToastsProvider'
 import { finalizeTransaction } from '../state/transactions'
 import { wagmiConfig } from '../wallet/wagmiConfig'
@@ -20,13 +21,13 @@ export function TransactionUpdater({ chainId }: { chainId: number }) {
   toasts.current = { toastSuccess, toastError }
 
   useEffect(() => {
-    const client = getPublicClient(wagmiConfig, { chainId: chainId as never })
+    const client = getClient(wagmiConfig, { chainId: chainId as never })
     if (!client) return
     for (const tx of Object.values(transactions)) {
       const key = `${chainId}-${tx.hash}`
       if (tx.receipt || watched.has(key)) continue
       watched.add(key)
-      withNotFoundRetries(() => client.waitForTransactionReceipt({ hash: tx.hash as `0x${string}`, timeout: 60_000 }))
+      withNotFoundRetries(() => waitForTransactionReceipt(client, { hash: tx.hash as `0x${string}`, timeout: 60_000 }))
         .then((receipt) => {
           const record = toReceiptRecord(receipt as never)
           dispatch(finalizeTransaction({ chainId, hash: tx.hash, receipt: record }))

@@ -1,5 +1,6 @@
+import type { ReadClient } from '../../routing/chain/createReadClient'
 import { useCallback } from 'react'
-import type { Abi, PublicClient, WalletClient } from 'viem'
+import type { Abi, WalletClient } from 'viem'
 import { useAccount, useWalletClient } from 'wagmi'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
@@ -19,7 +20,7 @@ export interface CallOverrides {
 
 /** Sends a contract call: estimate (unless `gas` is given), add the margin, let the wallet pick the gas price. */
 export async function sendWithGasMargin(
-  publicClient: Pick<PublicClient, 'estimateContractGas'>,
+  publicClient: Pick<ReadClient, 'estimateContractGas'>,
   walletClient: Pick<WalletClient, 'writeContract'> | undefined,
   account: `0x${string}` | undefined,
   contract: ContractLike | null | undefined,
