@@ -1,13 +1,12 @@
 import { getClient } from '@wagmi/core'
 import { useEffect, useRef } from 'react'
 import { useDispatch } from 'react-redux'
-import { waitForTransactionReceipt } from 'viem/actions'
 import { useToast } from '../ui/toast/ToastsProvider'
 import { finalizeTransaction } from '../state/transactions'
 import { wagmiConfig } from '../wallet/wagmiConfig'
 import { Toast_DescriptionWithTx } from './DescriptionWithTx'
 import { useAllChainTransactions } from './hooks'
-import { toReceiptRecord, withNotFoundRetries } from './receiptWatch'
+import { toReceiptRecord, waitForReceipt, withNotFoundRetries } from './receiptWatch'
 
 // Each hash is watched once per page load, whichever component saw it first.
 const watched = new Set<string>()
@@ -27,7 +26,7 @@ export function TransactionUpdater({ chainId }: { chainId: number }) {
       const key = `${chainId}-${tx.hash}`
       if (tx.receipt || watched.has(key)) continue
       watched.add(key)
-      withNotFoundRetries(() => waitForTransactionReceipt(client, { hash: tx.hash as `0x${string}`, timeout: 60_000 }))
+      withNotFoundRetries(() => waitForReceipt(client, { hash: tx.hash as `0x${string}`, timeout: 60_000 }))
         .then((receipt) => {
           const record = toReceiptRecord(receipt as never)
           dispatch(finalizeTransaction({ chainId, hash: tx.hash, receipt: record }))

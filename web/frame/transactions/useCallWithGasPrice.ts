@@ -1,7 +1,8 @@
 import type { ReadClient } from '../../routing/chain/createReadClient'
 import { useCallback } from 'react'
-import type { Abi, WalletClient } from 'viem'
-import { useAccount, useWalletClient } from 'wagmi'
+import type { Abi } from 'viem'
+import { useAccount } from 'wagmi'
+import { useWalletClient, type SendingWallet } from '../wallet/useWalletClient'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
 import { useActiveChainId } from '../chains/active/useActiveChainId'
@@ -21,7 +22,7 @@ export interface CallOverrides {
 /** Sends a contract call: estimate (unless `gas` is given), add the margin, let the wallet pick the gas price. */
 export async function sendWithGasMargin(
   publicClient: Pick<ReadClient, 'estimateContractGas'>,
-  walletClient: Pick<WalletClient, 'writeContract'> | undefined,
+  walletClient: Pick<SendingWallet, 'writeContract'> | undefined,
   account: `0x${string}` | undefined,
   contract: ContractLike | null | undefined,
   functionName: string,

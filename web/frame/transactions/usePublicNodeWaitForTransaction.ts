@@ -1,12 +1,11 @@
 import { getClient } from '@wagmi/core'
 import { useCallback } from 'react'
 import { createClient, http, type Client } from 'viem'
-import { waitForTransactionReceipt } from 'viem/actions'
 import { PUBLIC_RPC_NODES } from '../chains/rpc'
 import { SUPPORTED_CHAINS } from '../chains/supported'
 import { useActiveChainId } from '../chains/active/useActiveChainId'
 import { wagmiConfig } from '../wallet/wagmiConfig'
-import { toReceiptRecord, withNotFoundRetries } from './receiptWatch'
+import { toReceiptRecord, waitForReceipt, withNotFoundRetries } from './receiptWatch'
 
 const clients = new Map<number, Client>()
 
@@ -26,7 +25,7 @@ export function usePublicNodeWaitForTransaction() {
     async ({ hash, chainId }: { hash: `0x${string}`; chainId?: number }) => {
       const client = nodeClient(chainId ?? activeChainId) ?? getClient(wagmiConfig, { chainId: activeChainId as never })
       if (!client) throw new Error('No client for the chain')
-      const receipt = await withNotFoundRetries(() => waitForTransactionReceipt(client, { hash, timeout: 15_000, pollingInterval: 6_000 }), { firstDelay: 4000 })
+      const receipt = await withNotFoundRetries(() => waitForReceipt(client, { hash, timeout: 15_000, pollingInterval: 6_000 }), { firstDelay: 4000 })
       return toReceiptRecord(receipt as never)
     },
     [activeChainId],

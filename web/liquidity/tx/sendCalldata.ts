@@ -1,5 +1,5 @@
 import type { ReadClient } from '../../routing/chain/createReadClient'
-import type { WalletClient } from 'viem'
+import type { SendingWallet } from '../../frame/wallet/useWalletClient'
 import { calculateGasMargin } from '../../frame/transactions/gas'
 import type { MethodParameters } from '../../shared/liquidity-forms/core/positionManagerCalls'
 
@@ -8,7 +8,7 @@ type Address = `0x${string}`
 /** Estimates the call through the read client and sends it with the gas margin; returns the hash. */
 export async function sendCalldata(
   client: Pick<ReadClient, 'estimateGas'>,
-  wallet: Pick<WalletClient, 'sendTransaction'>,
+  wallet: Pick<SendingWallet, 'sendTransaction'>,
   account: Address,
   to: Address,
   { calldata, value }: MethodParameters,

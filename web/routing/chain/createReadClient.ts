@@ -1,20 +1,5 @@
 import { createClient, fallback, http, type Chain, type Client, type PublicActions, type Transport } from 'viem'
-import {
-  call,
-  estimateContractGas,
-  estimateGas,
-  getBalance,
-  getBlock,
-  getBlockNumber,
-  getGasPrice,
-  getTransaction,
-  getTransactionReceipt,
-  multicall,
-  readContract,
-  simulateContract,
-  waitForTransactionReceipt,
-  watchBlocks,
-} from 'viem/actions'
+import { call, getBalance, getBlock, getBlockNumber, getGasPrice, multicall, readContract, simulateContract, watchBlocks } from 'viem/actions'
 
 /** Every read gives up after this long, so a dead endpoint falls through to the next. */
 export const RPC_TIMEOUT_MS = 10_000
@@ -25,25 +10,11 @@ const BATCH_WAIT_MS = 16
 
 // Only the reads the front end makes. Binding viem's whole public action set
 // would ship every action (names, filters, proofs, ...) in the first load.
-const readActions = {
-  call,
-  estimateContractGas,
-  estimateGas,
-  getBalance,
-  getBlock,
-  getBlockNumber,
-  getGasPrice,
-  getTransaction,
-  getTransactionReceipt,
-  multicall,
-  readContract,
-  simulateContract,
-  waitForTransactionReceipt,
-  watchBlocks,
-}
+const readActions = { call, getBalance, getBlock, getBlockNumber, getGasPrice, multicall, readContract, simulateContract, watchBlocks }
+const sendingActionNames = ['estimateContractGas', 'estimateGas', 'getTransaction', 'getTransactionReceipt', 'waitForTransactionReceipt'] as const
+const loadSendingActions = () => import('./sendingActions')
 
-export type ReadActions = Pick<PublicActions<Transport, Chain>, keyof typeof readActions>
-// A bare client of any chain qualifies, so test clients built elsewhere fit too.
+export type ReadActions = Pick<PublicActions<Transport, Chain>, keyof typeof readActions | (typeof sendingActionNames)[number]>
 export type ReadClient = Client & ReadActions
 
 /** Adds the front end's read actions to a bare client, as methods bound to it. */
@@ -52,6 +23,9 @@ export function withReadActions(client: Client): ReadClient {
     const bound: Record<string, (args?: unknown) => unknown> = {}
     for (const [name, action] of Object.entries(readActions)) {
       bound[name] = (args) => (action as (client: Client, args?: unknown) => unknown)(base, args)
+    }
+    for (const name of sendingActionNames) {
+      bound[name] = async (args) => ((await loadSendingActions())[name] as (client: Client, args?: unknown) => unknown)(base, args)
     }
     return bound as unknown as ReadActions
   }) as ReadClient
