@@ -26,7 +26,8 @@ interface Seen {
  */
 function fakeNode(down: string[] = []) {
   const seen: Seen[] = []
-  const balance = (data: Hex) => encodeFunctionResult({ abi: erc20, functionName: 'balanceOf', result: BigInt(decodeFunctionData({ abi: erc20, data }).args[0]) })
+  const balance = (data: Hex) =>
+    encodeFunctionResult({ abi: erc20, functionName: 'balanceOf', result: BigInt(decodeFunctionData({ abi: erc20, data }).args[0]) })
   const answer = (method: string, params: [{ to: string; data: Hex }]) => {
     if (method === 'eth_blockNumber') return '0x10'
     const { to, data } = params[0]
