@@ -88,7 +88,11 @@ export function addressBarAfterSwitch(ids: { [Field.INPUT]: string | undefined; 
 
 /** One text per query whatever the order of its keys. */
 export function queryKey(query: SwapQuery): string {
-  return JSON.stringify(Object.keys(query).sort().map((key) => [key, query[key]]))
+  return JSON.stringify(
+    Object.keys(query)
+      .sort()
+      .map((key) => [key, query[key]]),
+  )
 }
 
 /**

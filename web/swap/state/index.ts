@@ -1,12 +1,5 @@
 export { Field, replaceBridgeState, replaceSwapState, selectCurrency, setRecipient, switchCurrencies, typeInput } from './actions'
-export {
-  addressBarAfterSelect,
-  addressBarAfterSwitch,
-  ownQueryWrites,
-  queryWithCurrencies,
-  swapStateFromQuery,
-  type SwapQuery,
-} from './addressBar'
+export { addressBarAfterSelect, addressBarAfterSwitch, ownQueryWrites, queryWithCurrencies, swapStateFromQuery, type SwapQuery } from './addressBar'
 export { confirmButtonText, estimateNotice, lacksInputForExactOutput, slippageText, swappingText, tradeChanged } from './confirmationTexts'
 export { fieldLabels, fieldValues } from './fieldDisplay'
 export { swapInputError } from './inputError'
