@@ -198,8 +198,9 @@ describe('frame', () => {
         [[5, 5], [innerWidth / 2, innerHeight / 2], [innerWidth - 5, innerHeight - 5]].map(([x, y]) => document.elementFromPoint(x, y)?.tagName),
       )
       assert.ok(!hits.includes('CANVAS'), `hit ${hits}`)
-      // The sketch script loads before the drawing library.
-      const order = await page.evaluate(() => [...document.scripts].map((s) => s.getAttribute('src')).filter((s) => /10\.js$/.test(s ?? '')))
+      // The sketch script loads before the drawing library (both at the top
+      // level: a chunk whose content hash ends in 10 is not one of them).
+      const order = await page.evaluate(() => [...document.scripts].map((s) => s.getAttribute('src')).filter((s) => /^\/[a-z]+10\.js$/.test(s ?? '')))
       assert.deepEqual(order, ['/dots10.js', '/des10.js'])
     }, { viewport: { width: 1280, height: 800 } })
   })

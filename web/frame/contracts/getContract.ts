@@ -1,4 +1,6 @@
-import { getContract, type Abi, type PublicClient, type WalletClient } from 'viem'
+import type { ReadClient } from '../../routing/chain/createReadClient'
+import { getContract, type Abi } from 'viem'
+import type { SendingWallet } from '../wallet/useWalletClient'
 import { getViemClients } from '../chains/clients'
 import { ChainId } from '../chains/chainId'
 import { MASTER_CHEF_ADDRESSES, MASTER_CHEF_V3_ADDRESSES, MULTICALL_ADDRESSES } from '../chains/contracts'
@@ -15,8 +17,8 @@ export function contractHelpers_getContract<TAbi extends Abi>({
   abi: TAbi
   address: `0x${string}`
   chainId?: number
-  publicClient?: PublicClient
-  signer?: WalletClient
+  publicClient?: ReadClient
+  signer?: SendingWallet
 }) {
   const c = getContract({ abi, address, client: { public: publicClient ?? getViemClients(chainId as ChainId), wallet: signer } as never })
   return Object.assign(c as object, { abi, address, account: signer?.account, chain: signer?.chain })
@@ -34,12 +36,12 @@ export function getMasterChefV3Address(chainId?: number): `0x${string}` | undefi
   return chainId === undefined ? undefined : MASTER_CHEF_V3_ADDRESSES[chainId as ChainId]
 }
 
-export function getMasterChefContract(signer?: WalletClient, chainId?: number) {
+export function getMasterChefContract(signer?: SendingWallet, chainId?: number) {
   const address = getMasterChefAddress(chainId)
   return address ? contractHelpers_getContract({ abi: farmMasterAbi, address, chainId, signer }) : null
 }
 
-export function getMasterChefV3Contract(signer?: WalletClient, chainId?: number) {
+export function getMasterChefV3Contract(signer?: SendingWallet, chainId?: number) {
   const address = getMasterChefV3Address(chainId)
   return address ? contractHelpers_getContract({ abi: farmMasterV3Abi, address, chainId, signer }) : null
 }

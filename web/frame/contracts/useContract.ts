@@ -1,6 +1,6 @@
 import { useMemo } from 'react'
 import type { Abi } from 'viem'
-import { useWalletClient } from 'wagmi'
+import { useWalletClient } from '../wallet/useWalletClient'
 import { NONFUNGIBLE_POSITION_MANAGER_ADDRESSES } from '../chains/contracts'
 import type { ChainId } from '../chains/chainId'
 import { WNATIVE } from '../chains/tokens'

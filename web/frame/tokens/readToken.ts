@@ -1,4 +1,5 @@
-import type { PublicClient } from 'viem'
+import type { ReadClient } from '../../routing/chain/createReadClient'
+
 import { erc20Abi, erc20Bytes32Abi } from './abis'
 import { parseBytes32Text } from './bytes32'
 
@@ -14,7 +15,7 @@ export interface ChainTokenFacts {
  * that answer name and symbol as 32-byte values are read again that way.
  * Undefined when the address does not answer as a token.
  */
-export async function readTokenFacts(client: Pick<PublicClient, 'multicall'>, address: `0x${string}`): Promise<ChainTokenFacts | undefined> {
+export async function readTokenFacts(client: Pick<ReadClient, 'multicall'>, address: `0x${string}`): Promise<ChainTokenFacts | undefined> {
   const fns = ['decimals', 'name', 'symbol', 'totalSupply'] as const
   const results = await client.multicall({ contracts: fns.map((functionName) => ({ address, abi: erc20Abi, functionName })), allowFailure: true })
   const [decimals, name, symbol, totalSupply] = results

@@ -1,4 +1,4 @@
-import { getPublicClient } from '@wagmi/core'
+import { getClient } from '@wagmi/core'
 import { useEffect, useRef } from 'react'
 import { useDispatch } from 'react-redux'
 import { useToast } from '../ui/toast/ToastsProvider'
@@ -6,7 +6,7 @@ import { finalizeTransaction } from '../state/transactions'
 import { wagmiConfig } from '../wallet/wagmiConfig'
 import { Toast_DescriptionWithTx } from './DescriptionWithTx'
 import { useAllChainTransactions } from './hooks'
-import { toReceiptRecord, withNotFoundRetries } from './receiptWatch'
+import { toReceiptRecord, waitForReceipt, withNotFoundRetries } from './receiptWatch'
 
 // Each hash is watched once per page load, whichever component saw it first.
 const watched = new Set<string>()
@@ -20,13 +20,13 @@ export function TransactionUpdater({ chainId }: { chainId: number }) {
   toasts.current = { toastSuccess, toastError }
 
   useEffect(() => {
-    const client = getPublicClient(wagmiConfig, { chainId: chainId as never })
+    const client = getClient(wagmiConfig, { chainId: chainId as never })
     if (!client) return
     for (const tx of Object.values(transactions)) {
       const key = `${chainId}-${tx.hash}`
       if (tx.receipt || watched.has(key)) continue
       watched.add(key)
-      withNotFoundRetries(() => client.waitForTransactionReceipt({ hash: tx.hash as `0x${string}`, timeout: 60_000 }))
+      withNotFoundRetries(() => waitForReceipt(client, { hash: tx.hash as `0x${string}`, timeout: 60_000 }))
         .then((receipt) => {
           const record = toReceiptRecord(receipt as never)
           dispatch(finalizeTransaction({ chainId, hash: tx.hash, receipt: record }))

@@ -1,3 +1,5 @@
+import type { Client } from 'viem'
+import type { WaitForTransactionReceiptParameters } from 'viem/actions'
 import type { TransactionReceiptRecord } from '../state/transactions'
 
 export const NOT_FOUND_PREFIXES = [
@@ -52,4 +54,10 @@ export function toReceiptRecord(receipt: {
     transactionHash: receipt.transactionHash,
     transactionIndex: receipt.transactionIndex,
   }
+}
+
+/** Waits for a receipt on a bare client; the wait's code loads with the first transaction watched. */
+export async function waitForReceipt(client: Client, parameters: WaitForTransactionReceiptParameters) {
+  const { waitForTransactionReceipt } = await import('../../routing/chain/sendingActions')
+  return waitForTransactionReceipt(client, parameters)
 }

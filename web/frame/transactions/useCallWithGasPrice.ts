@@ -1,6 +1,8 @@
+import type { ReadClient } from '../../routing/chain/createReadClient'
 import { useCallback } from 'react'
-import type { Abi, PublicClient, WalletClient } from 'viem'
-import { useAccount, useWalletClient } from 'wagmi'
+import type { Abi } from 'viem'
+import { useAccount } from 'wagmi'
+import { useWalletClient, type SendingWallet } from '../wallet/useWalletClient'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
 import { useActiveChainId } from '../chains/active/useActiveChainId'
@@ -19,8 +21,8 @@ export interface CallOverrides {
 
 /** Sends a contract call: estimate (unless `gas` is given), add the margin, let the wallet pick the gas price. */
 export async function sendWithGasMargin(
-  publicClient: Pick<PublicClient, 'estimateContractGas'>,
-  walletClient: Pick<WalletClient, 'writeContract'> | undefined,
+  publicClient: Pick<ReadClient, 'estimateContractGas'>,
+  walletClient: Pick<SendingWallet, 'writeContract'> | undefined,
   account: `0x${string}` | undefined,
   contract: ContractLike | null | undefined,
   functionName: string,

@@ -1,7 +1,7 @@
 import { useRouter } from 'next/router'
 import { useEffect, useMemo, useState } from 'react'
 import { encodeFunctionData } from 'viem'
-import { useWalletClient } from 'wagmi'
+import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import { CurrencyAmount, Native, type Token } from '../../exchange'
 import { useTokenBalance } from '../../frame/balances/hooks'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'

@@ -1,5 +1,6 @@
 import { useCallback } from 'react'
-import { useAccount, useWalletClient } from 'wagmi'
+import { useAccount } from 'wagmi'
+import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import { usePublicNodeWaitForTransaction } from '../../frame/transactions/usePublicNodeWaitForTransaction'
 import { LAUNCH_TOKEN_ABI } from '../contract/generated/launchToken'
 

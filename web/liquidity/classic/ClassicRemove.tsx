@@ -1,5 +1,5 @@
 import { useEffect, useState } from 'react'
-import { useWalletClient } from 'wagmi'
+import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import { CurrencyAmount, Native, Percent, type Currency } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'

@@ -1,4 +1,5 @@
-import { type PublicClient } from 'viem'
+import type { ReadClient } from '../../routing/chain/createReadClient'
+
 import { CurrencyAmount, getV1PairAddress, getV2PairAddress, type Pair, type Token } from '../../exchange'
 import { pairAbi } from '../../frame/contracts/abis'
 import { pairFromReserves } from '../../shared/liquidity'
@@ -14,7 +15,7 @@ export interface ClassicHolding {
 
 /** The pair's reserves, LP supply and the account's LP balance; null when the pair has no reserves (no pair). */
 export async function readClassicHolding(
-  client: PublicClient,
+  client: ReadClient,
   kind: ClassicKind,
   tokenA: Token,
   tokenB: Token,
@@ -47,7 +48,7 @@ const FACTORY_ABI = [
 ] as const
 
 /** Token addresses of every pair of a factory in which the account holds LP tokens, in factory order. */
-export async function readHeldPairsOfFactory(client: PublicClient, factory: Address, account: Address): Promise<[Address, Address][]> {
+export async function readHeldPairsOfFactory(client: ReadClient, factory: Address, account: Address): Promise<[Address, Address][]> {
   const length = await client.readContract({ address: factory, abi: FACTORY_ABI, functionName: 'allPairsLength' })
   const indexes = Array.from({ length: Number(length) }, (_, i) => BigInt(i))
   const pairs = await client.multicall({

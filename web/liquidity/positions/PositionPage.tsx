@@ -1,6 +1,6 @@
 import { useRouter } from 'next/router'
 import { useState } from 'react'
-import { useWalletClient } from 'wagmi'
+import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import { CurrencyAmount, Native, type Currency, type FeeAmount, type Token } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'

@@ -1,4 +1,5 @@
-import type { PublicClient } from 'viem'
+import type { ReadClient } from '../../routing/chain/createReadClient'
+
 import type { FeeAmount, Token } from '../../exchange'
 import {
   readPoolState,
@@ -16,7 +17,7 @@ type Address = `0x${string}`
 // One factory per resource: the block number in each key re-reads it on every new block.
 
 interface Contracts {
-  client: PublicClient
+  client: ReadClient
   chainId: number
   positionManager?: Address
   farm?: Address
@@ -81,7 +82,7 @@ export function feesQuery({ client, chainId, positionManager }: Contracts, token
 }
 
 export function poolStateQuery(
-  client: PublicClient,
+  client: ReadClient,
   chainId: number,
   token0: Token | undefined,
   token1: Token | undefined,

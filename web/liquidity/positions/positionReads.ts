@@ -1,4 +1,5 @@
-import { parseAbi, type PublicClient } from 'viem'
+import type { ReadClient } from '../../routing/chain/createReadClient'
+import { parseAbi } from 'viem'
 import { computePoolAddress, type FeeAmount, type Token } from '../../exchange'
 import { positionManagerAbi } from '../../frame/contracts/abis'
 import { MAX_UINT128, POSITION_MANAGER_ABI } from '../../shared/liquidity-forms/core/positionManagerCalls'
@@ -29,7 +30,7 @@ const POOL_ABI = parseAbi([
 ])
 
 /** Token ids an account holds on an enumerable NFT contract; entries that fail to read are dropped. */
-export async function readTokenIdsOfOwner(client: PublicClient, nft: Address, account: Address): Promise<bigint[]> {
+export async function readTokenIdsOfOwner(client: ReadClient, nft: Address, account: Address): Promise<bigint[]> {
   const balance = await client.readContract({ address: nft, abi: positionManagerAbi, functionName: 'balanceOf', args: [account] })
   if (balance === 0n) return []
   const results = await client.multicall({
@@ -45,7 +46,7 @@ export async function readTokenIdsOfOwner(client: PublicClient, nft: Address, ac
 }
 
 /** The farm's ids when it can say, else none: a farm that does not hold positions answers nothing here. */
-export async function readStakedTokenIds(client: PublicClient, farm: Address | undefined, account: Address): Promise<bigint[]> {
+export async function readStakedTokenIds(client: ReadClient, farm: Address | undefined, account: Address): Promise<bigint[]> {
   if (!farm) return []
   try {
     return await readTokenIdsOfOwner(client, farm, account)
@@ -55,7 +56,7 @@ export async function readStakedTokenIds(client: PublicClient, farm: Address | u
 }
 
 /** Staked ids first, then the account's own; records that fail to read are dropped. */
-export async function readPositionRecords(client: PublicClient, positionManager: Address, stakedIds: bigint[], ownIds: bigint[]): Promise<PositionRecord[]> {
+export async function readPositionRecords(client: ReadClient, positionManager: Address, stakedIds: bigint[], ownIds: bigint[]): Promise<PositionRecord[]> {
   const ids = [...stakedIds, ...ownIds]
   if (ids.length === 0) return []
   const staked = new Set(stakedIds)
@@ -101,12 +102,12 @@ export async function readPositionRecords(client: PublicClient, positionManager:
 }
 
 /** One record, or null when the id does not exist (the manager refuses it). */
-export async function readPositionRecord(client: PublicClient, positionManager: Address, tokenId: bigint, staked: boolean): Promise<PositionRecord | null> {
+export async function readPositionRecord(client: ReadClient, positionManager: Address, tokenId: bigint, staked: boolean): Promise<PositionRecord | null> {
   const [record] = await readPositionRecords(client, positionManager, staked ? [tokenId] : [], staked ? [] : [tokenId])
   return record ?? null
 }
 
-export async function readOwnerOf(client: PublicClient, positionManager: Address, tokenId: bigint): Promise<Address | null> {
+export async function readOwnerOf(client: ReadClient, positionManager: Address, tokenId: bigint): Promise<Address | null> {
   try {
     return await client.readContract({ address: positionManager, abi: positionManagerAbi, functionName: 'ownerOf', args: [tokenId] })
   } catch {
@@ -115,7 +116,7 @@ export async function readOwnerOf(client: PublicClient, positionManager: Address
 }
 
 /** What a collect would pay now, simulated as the token's owner: the exact uncollected fees. */
-export async function readUncollectedFees(client: PublicClient, positionManager: Address, tokenId: bigint): Promise<[bigint, bigint] | null> {
+export async function readUncollectedFees(client: ReadClient, positionManager: Address, tokenId: bigint): Promise<[bigint, bigint] | null> {
   const owner = await readOwnerOf(client, positionManager, tokenId)
   if (!owner) return null
   try {
@@ -140,7 +141,7 @@ export interface PoolReading {
 }
 
 /** The concentrated pool's price and liquidity; null when there is no pool (no code or a zero price). */
-export async function readPoolState(client: PublicClient, tokenA: Token, tokenB: Token, fee: FeeAmount): Promise<PoolReading | null> {
+export async function readPoolState(client: ReadClient, tokenA: Token, tokenB: Token, fee: FeeAmount): Promise<PoolReading | null> {
   const address = computePoolAddress({ tokenA, tokenB, fee })
   const [slot0, liquidity] = await client.multicall({
     allowFailure: true,

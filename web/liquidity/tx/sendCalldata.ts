@@ -1,4 +1,5 @@
-import type { PublicClient, WalletClient } from 'viem'
+import type { ReadClient } from '../../routing/chain/createReadClient'
+import type { SendingWallet } from '../../frame/wallet/useWalletClient'
 import { calculateGasMargin } from '../../frame/transactions/gas'
 import type { MethodParameters } from '../../shared/liquidity-forms/core/positionManagerCalls'
 
@@ -6,8 +7,8 @@ type Address = `0x${string}`
 
 /** Estimates the call through the read client and sends it with the gas margin; returns the hash. */
 export async function sendCalldata(
-  client: Pick<PublicClient, 'estimateGas'>,
-  wallet: Pick<WalletClient, 'sendTransaction'>,
+  client: Pick<ReadClient, 'estimateGas'>,
+  wallet: Pick<SendingWallet, 'sendTransaction'>,
   account: Address,
   to: Address,
   { calldata, value }: MethodParameters,

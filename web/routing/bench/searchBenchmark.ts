@@ -5,7 +5,8 @@
 //   bash devnet/scripts/with-devnet.sh bash web/routing/bench/run.sh
 import fs from 'node:fs'
 import { performance } from 'node:perf_hooks'
-import { createPublicClient, http, type PublicClient } from 'viem'
+import { createClient, http } from 'viem'
+import { withReadActions } from '../chain/createReadClient'
 import { CurrencyAmount, ERC20Token, Percent, PoolType, TradeType, type Currency, type Token, type PoolRecord } from '../../exchange'
 import { configureRouting, type RoutingDeploymentJson } from '../config/settings'
 import { createOnChainPoolProvider } from '../candidates/candidatePools'
@@ -27,10 +28,12 @@ json.chain.rpcHttp = rpcUrl
 configureRouting(json as RoutingDeploymentJson)
 
 let requests = 0
-const client = createPublicClient({
-  transport: http(rpcUrl, { onFetchRequest: () => void requests++ }),
-  batch: { multicall: { batchSize: 204_800, wait: 16 } },
-}) as PublicClient
+const client = withReadActions(
+  createClient({
+    transport: http(rpcUrl, { onFetchRequest: () => void requests++ }),
+    batch: { multicall: { batchSize: 204_800, wait: 16 } },
+  }),
+)
 const token = (key: string): Token => {
   const t = json.tokens[key]
   return new ERC20Token(369, t.address, t.decimals, t.symbol, t.name)

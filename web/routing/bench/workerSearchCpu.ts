@@ -1,3 +1,4 @@
+import type { ReadClient } from '../chain/createReadClient'
 // Worker-side CPU of one route search for the devnet's busiest pair
 // (WPLS -> DAI): the candidate pools are read once, as the page hands them
 // to the worker, then the search is repeated. Three figures per amount:
@@ -16,7 +17,7 @@ import os from 'node:os'
 import { CurrencyAmount, TradeType, type Currency, type SmartTrade, type Token } from '../../exchange'
 import { createOnChainPoolProvider } from '../candidates/candidatePools'
 import { createStaticPoolProvider } from '../candidates/staticPoolProvider'
-import { decodeFunctionResult, encodeFunctionData, type PublicClient } from 'viem'
+import { decodeFunctionResult, encodeFunctionData } from 'viem'
 import { INTERFACE_MULTICALL_ABI, createGasLimitedMulticall } from '../chain/gasLimitedMulticall'
 import type { GasLimitedMulticall } from '../quoting/onchainQuoter'
 import { createQuoteProvider } from '../quoting/quoteProvider'
@@ -80,7 +81,7 @@ function replaying(answers: Map<string, { raw: bigint; ticks: number[] }>, trade
 }
 
 /** The gas-limited multicall with the general ABI coder only, for comparison. */
-function generalCoderMulticall(client: PublicClient, address: `0x${string}`): GasLimitedMulticall {
+function generalCoderMulticall(client: ReadClient, address: `0x${string}`): GasLimitedMulticall {
   return async (calls, blockNumber) => {
     const data = encodeFunctionData({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', args: [calls] })
     const gas = calls.reduce((sum, call) => sum + call.gasLimit, 2_000_000n)

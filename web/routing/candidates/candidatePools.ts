@@ -1,4 +1,5 @@
-import type { PublicClient } from 'viem'
+import type { ReadClient } from '../chain/createReadClient'
+
 import { PoolType, type Currency } from '../../exchange'
 import { ALL_POOL_TYPES } from '../config/constants'
 import type { CandidatePool, PoolProvider } from '../types'
@@ -10,7 +11,7 @@ import type { FetchLike } from './tokenPrices'
 export interface CandidatePoolParams {
   currencyA?: Currency
   currencyB?: Currency
-  client?: PublicClient
+  client?: ReadClient
   blockNumber?: bigint
   protocols?: PoolType[]
   fetchImpl?: FetchLike
@@ -29,7 +30,7 @@ export async function getCandidatePools({ protocols = ALL_POOL_TYPES, ...params 
 }
 
 /** A pool provider that gathers candidates from the chain on every call (the page's fallback search and the benchmark). */
-export function createOnChainPoolProvider({ client, fetchImpl }: { client: PublicClient; fetchImpl?: FetchLike }): PoolProvider {
+export function createOnChainPoolProvider({ client, fetchImpl }: { client: ReadClient; fetchImpl?: FetchLike }): PoolProvider {
   return {
     async getCandidatePools({ currencyA, currencyB, blockNumber, protocols, pairs }) {
       const pools = await getCandidatePools({

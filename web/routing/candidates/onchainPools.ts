@@ -1,4 +1,5 @@
-import { parseAbi, type PublicClient } from 'viem'
+import type { ReadClient } from '../chain/createReadClient'
+import { parseAbi } from 'viem'
 import {
   CurrencyAmount,
   Pool,
@@ -31,7 +32,7 @@ type Call = { address: `0x${string}`; abi: readonly unknown[]; functionName: str
 type CallResult = { status: 'success'; result: unknown } | { status: 'failure'; error: unknown }
 
 export interface OnChainReadOptions {
-  client?: PublicClient
+  client?: ReadClient
   blockNumber?: bigint
 }
 

@@ -1,5 +1,6 @@
+import type { ReadClient } from '../chain/createReadClient'
 import createDebug from 'debug'
-import type { PublicClient } from 'viem'
+
 import {
   PoolType,
   formatPrice,
@@ -25,7 +26,7 @@ const ON_CHAIN_TIME_LIMIT_MS = 8_000
 export interface V2CandidateParams {
   currencyA?: Currency
   currencyB?: Currency
-  client?: PublicClient
+  client?: ReadClient
   blockNumber?: bigint
   fetchImpl?: FetchLike
 }

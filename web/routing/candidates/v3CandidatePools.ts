@@ -1,4 +1,5 @@
-import type { PublicClient } from 'viem'
+import type { ReadClient } from '../chain/createReadClient'
+
 import { PoolType, type Currency } from '../../exchange'
 import { poolSelectorConfigFor } from '../config/constants'
 import { requireRoutingSettings } from '../config/settings'
@@ -10,7 +11,7 @@ import { selectPools } from './poolSelection'
 export interface OnChainCandidateParams {
   currencyA?: Currency
   currencyB?: Currency
-  client?: PublicClient
+  client?: ReadClient
   blockNumber?: bigint
 }
 

@@ -1,4 +1,5 @@
-import type { PublicClient } from 'viem'
+import type { ReadClient } from './createReadClient'
+
 import { multicall3Abi } from '../contracts/abis'
 
 type Hex = `0x${string}`
@@ -29,7 +30,7 @@ export type ChunkReader = (
   blockNumber: bigint,
 ) => Promise<{ blockNumber: bigint; returnData: readonly { success: boolean; returnData: string }[] }>
 
-export function clientChunkReader(client: PublicClient): ChunkReader {
+export function clientChunkReader(client: ReadClient): ChunkReader {
   return async (multicall, calls, blockNumber) => {
     // the batch function is payable, so it is simulated rather than read
     const { result } = await client.simulateContract({

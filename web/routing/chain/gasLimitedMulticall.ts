@@ -1,4 +1,5 @@
-import { decodeFunctionResult, encodeFunctionData, parseAbi, toFunctionSelector, type PublicClient } from 'viem'
+import type { ReadClient } from './createReadClient'
+import { decodeFunctionResult, encodeFunctionData, parseAbi, toFunctionSelector } from 'viem'
 import type { GasLimitedMulticall } from '../quoting/onchainQuoter'
 import { decodeGasLimitedResults, encodeGasLimitedCalls } from '../quoting/quoteCallCodec'
 
@@ -15,7 +16,7 @@ const MULTICALL_OVERHEAD_GAS = 2_000_000n
  * more CPU on their calldata and answers than the search itself, so the plain
  * shapes go through the hex codec and only the unusual ones through the coder.
  */
-export function createGasLimitedMulticall(client: PublicClient, address: `0x${string}`): GasLimitedMulticall {
+export function createGasLimitedMulticall(client: ReadClient, address: `0x${string}`): GasLimitedMulticall {
   return async (calls, blockNumber) => {
     const data =
       encodeGasLimitedCalls(MULTICALL_SELECTOR, calls) ?? encodeFunctionData({ abi: INTERFACE_MULTICALL_ABI, functionName: 'multicall', args: [calls] })

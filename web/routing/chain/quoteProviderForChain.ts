@@ -1,4 +1,5 @@
-import type { PublicClient } from 'viem'
+import type { ReadClient } from './createReadClient'
+
 import { requireRoutingSettings } from '../config/settings'
 import { createQuoteProvider } from '../quoting/quoteProvider'
 import type { QuoteProvider } from '../types'
@@ -6,13 +7,13 @@ import { createGasLimitedMulticall } from './gasLimitedMulticall'
 import { getRoutingClient } from './readClient'
 
 // One provider per read client; a client belongs to one deployment's settings.
-const providers = new WeakMap<PublicClient, QuoteProvider>()
+const providers = new WeakMap<ReadClient, QuoteProvider>()
 
 /**
  * The composite quote provider of a chain over a read client. Refuses a
  * chain whose deployment names no gas-limited multicall or quoters.
  */
-export function quoteProviderForChain(chainId: number, client: PublicClient = getRoutingClient(chainId)): QuoteProvider {
+export function quoteProviderForChain(chainId: number, client: ReadClient = getRoutingClient(chainId)): QuoteProvider {
   const cached = providers.get(client)
   if (cached) return cached
   const { interfaceMulticall, v3Quoter, mixedRouteQuoter } = requireRoutingSettings(chainId)

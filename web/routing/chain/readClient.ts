@@ -1,10 +1,10 @@
-import { defineChain, type PublicClient } from 'viem'
+import { defineChain } from 'viem'
 import { requireRoutingSettings, type RoutingSettings } from '../config/settings'
-import { createReadClient } from './createReadClient'
+import { createReadClient, type ReadClient } from './createReadClient'
 
 // Clients hang off the settings they were built from, so installing another
 // deployment never reuses an old endpoint.
-const clientsBySettings = new WeakMap<RoutingSettings, Map<string, PublicClient>>()
+const clientsBySettings = new WeakMap<RoutingSettings, Map<string, ReadClient>>()
 
 /**
  * Route finding's read client for a chain: the endpoints in order without
@@ -12,7 +12,7 @@ const clientsBySettings = new WeakMap<RoutingSettings, Map<string, PublicClient>
  * passes the user's own endpoint, which goes first; workers have no local
  * storage and always use the public endpoints.
  */
-export function getRoutingClient(chainId: number, customRpcUrl?: string): PublicClient {
+export function getRoutingClient(chainId: number, customRpcUrl?: string): ReadClient {
   const settings = requireRoutingSettings(chainId)
   let clients = clientsBySettings.get(settings)
   if (!clients) clientsBySettings.set(settings, (clients = new Map()))

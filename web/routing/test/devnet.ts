@@ -1,5 +1,6 @@
 import fs from 'node:fs'
-import { createPublicClient, http, type PublicClient } from 'viem'
+import { createClient, http } from 'viem'
+import { withReadActions } from '../chain/createReadClient'
 import { ERC20Token, type Token } from '../../exchange'
 import { configureRouting, type RoutingDeploymentJson } from '../config/settings'
 import { clearPairCombinationCache } from '../candidates/pairCombinations'
@@ -18,7 +19,7 @@ export function loadDevnet() {
   json.services = { ...json.services, defiLlamaApi: 'http://127.0.0.1:9/unused' }
   clearPairCombinationCache()
   const settings = configureRouting(json)
-  const client = createPublicClient({ transport: http(rpcUrl), batch: { multicall: { batchSize: 204_800, wait: 16 } } }) as PublicClient
+  const client = withReadActions(createClient({ transport: http(rpcUrl), batch: { multicall: { batchSize: 204_800, wait: 16 } } }))
   const token = (key: string): Token => {
     const t = json.tokens[key]
     return new ERC20Token(json.chain.id, t.address, t.decimals, t.symbol, t.name)

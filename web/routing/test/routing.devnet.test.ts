@@ -1,5 +1,6 @@
 import { beforeAll, describe, expect, test } from 'vitest'
-import { createWalletClient, http, maxUint256, parseAbi, encodeFunctionData, type PublicClient } from 'viem'
+import { createWalletClient, http, maxUint256, parseAbi, encodeFunctionData } from 'viem'
+import type { ReadClient } from '../chain/createReadClient'
 import {
   CurrencyAmount,
   Pair,
@@ -31,7 +32,7 @@ import type { CandidatePool, PoolProvider, QuoteProvider } from '../types'
 import { loadDevnet, stablePriceApi } from './devnet'
 import { fetchV1Quote } from '../v1/v1Quote'
 
-let client: PublicClient
+let client: ReadClient
 let token: (key: string) => Token
 let poolProvider: PoolProvider
 let quoteProvider: QuoteProvider

@@ -1,5 +1,6 @@
+import type { ReadClient } from '../chain/createReadClient'
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest'
-import type { PublicClient } from 'viem'
+
 import { getPoolAddress, getV2PairAddress } from '../../exchange'
 import { getV2PoolsWithTvlOnChain, getV2CandidatePools } from '../candidates/v2CandidatePools'
 import { getPairCombinations } from '../candidates/pairCombinations'
@@ -14,7 +15,7 @@ beforeEach(() => {
 afterEach(() => vi.restoreAllMocks())
 
 /** A read client whose multicall answers getReserves for the listed pair addresses and fails the rest. */
-function fakeClient(reserves: Map<string, [bigint, bigint]>, fail = false): PublicClient {
+function fakeClient(reserves: Map<string, [bigint, bigint]>, fail = false): ReadClient {
   return {
     multicall: async ({ contracts }: { contracts: { address: string }[] }) => {
       if (fail) throw new Error('node down')
@@ -23,7 +24,7 @@ function fakeClient(reserves: Map<string, [bigint, bigint]>, fail = false): Publ
         return r ? { status: 'success', result: [r[0], r[1], 0] } : { status: 'failure', error: new Error('no pair') }
       })
     },
-  } as unknown as PublicClient
+  } as unknown as ReadClient
 }
 
 const prices =
@@ -92,7 +93,7 @@ describe('V2 candidates with TVL', () => {
         asked.push(...contracts.map((c) => c.address))
         return contracts.map(() => ({ status: 'failure', error: new Error('none') }))
       },
-    } as unknown as PublicClient
+    } as unknown as ReadClient
     await getV2PoolsWithTvlOnChain({ currencyA: TA, currencyB: USDC, client, fetchImpl: prices({}) })
     expect(new Set(asked).size).toBe(asked.length)
     expect(asked.length).toBeLessThanOrEqual(getPairCombinations(TA, USDC).length)

@@ -1,4 +1,5 @@
-import { parseAbi, zeroAddress, type PublicClient } from 'viem'
+import type { ReadClient } from '../chain/createReadClient'
+import { parseAbi, zeroAddress } from 'viem'
 import { CurrencyAmount, Percent, Price, type Currency, type V1DirectTrade } from '../../exchange'
 
 /** What a one-hop V1 quote gives for an input, before it is dressed as a quote. */
@@ -37,7 +38,7 @@ export type V1Quote = Omit<V1DirectTrade, 'isV1' | 'priceImpact'> & { priceImpac
 
 /** A one-hop quote through the V1 pair of the two currencies, or null when there is none or anything fails. */
 export async function fetchV1Quote(
-  client: PublicClient,
+  client: ReadClient,
   factory: `0x${string}`,
   amount: CurrencyAmount<Currency>,
   outputCurrency: Currency,

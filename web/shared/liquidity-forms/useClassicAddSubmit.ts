@@ -1,5 +1,5 @@
 import { useCallback, useState } from 'react'
-import { useWalletClient } from 'wagmi'
+import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import type { Currency, CurrencyAmount } from '../../exchange'
 import { V1_ROUTER_ADDRESS, V2_ROUTER_ADDRESS } from '../../frame/chains/contracts'
 import type { ChainId } from '../../frame/chains/chainId'

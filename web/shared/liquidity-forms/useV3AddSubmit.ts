@@ -1,5 +1,5 @@
 import { useCallback, useState } from 'react'
-import { useWalletClient } from 'wagmi'
+import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import { CurrencyAmount, type Currency, type Position } from '../../exchange'
 import { NONFUNGIBLE_POSITION_MANAGER_ADDRESSES } from '../../frame/chains/contracts'
 import type { ChainId } from '../../frame/chains/chainId'

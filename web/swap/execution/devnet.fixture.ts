@@ -1,4 +1,5 @@
-import { createPublicClient, createWalletClient, http, maxUint256, parseAbi, type PublicClient } from 'viem'
+import { createClient, createWalletClient, http, maxUint256, parseAbi } from 'viem'
+import { withReadActions } from '../../routing/chain/createReadClient'
 import { CurrencyAmount, Native, Percent, TradeType, type Currency, type PoolType, type SmartTrade, type Token } from '../../exchange'
 import { createOnChainPoolProvider } from '../../routing/candidates/candidatePools'
 import { clearTokenPriceCache } from '../../routing/candidates/tokenPrices'
@@ -19,7 +20,7 @@ export function loadDevnet() {
   const { json: routingJson, token, rpcUrl } = loadRoutingDevnet()
   const json = routingJson as typeof routingJson & { devnet: { accounts: Address[] } }
   // no cached block number: every quote must be taken at the newest block
-  const client = createPublicClient({ transport: http(rpcUrl), cacheTime: 0 }) as PublicClient
+  const client = withReadActions(createClient({ transport: http(rpcUrl), cacheTime: 0 }))
   clearTokenPriceCache()
   const poolProvider = createOnChainPoolProvider({ client, fetchImpl: stablePriceApi(['usdc', 'usdt', 'dai'].map((k) => json.tokens[k].address)) })
   const quoteProvider = quoteProviderForChain(json.chain.id, client)

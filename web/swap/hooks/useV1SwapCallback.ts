@@ -1,5 +1,6 @@
 import { useCallback, useMemo } from 'react'
-import { useAccount, useWalletClient } from 'wagmi'
+import { useAccount } from 'wagmi'
+import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import type { V1DirectTrade } from '../../exchange'
 import { getViemClients } from '../../frame/chains/clients'
 import type { ChainId } from '../../frame/chains/chainId'
