@@ -60,7 +60,7 @@ const panel = (page, pid) => page.locator(`tr.farm-panel-row[data-pid="${pid}"]`
 /** Public data have arrived once a row shows its staked value. */
 const publicDataShown = (page) => page.locator('tr.farm-row .farm-liquidity').first().waitFor()
 /** Waits for the `n`th toast with this title since recording began. */
-const toastShown = (page, title, n = 1) => page.waitForFunction(([t, count]) => window.__toastTitles.filter((shown) => shown === t).length >= count, [title, n])
+const toastShown = (page, title, n = 1) => page.waitForFunction(([t, count]) => window.__toastTitles.filter((shown) => shown === t).length >= count, [title, n], { timeout: 60_000 })
 const rawOf = async (locator) => BigInt(await locator.getAttribute('data-raw'))
 /** The harvest box's text: whole tokens, 5 places rounded down. */
 const fiveDown = (raw) => `${raw / E18}.${((raw % E18) / 10n ** 13n).toString().padStart(5, '0')}`

@@ -10,7 +10,7 @@ import {
   tokenAddress,
   withdrawable,
 } from './liquidity-positions/chain.mjs'
-import { connect, newWalletContext, openPage, settings, shownByToken as shownOn, startStack } from './fixtures.mjs'
+import { connect, newWalletContext, openPage, rpc, settings, shownByToken as shownOn, startStack } from './fixtures.mjs'
 
 // Account [3] mints its own position and classic holdings from the node, then
 // every figure the pages show before signing is checked against what the
@@ -40,8 +40,10 @@ const raw = async (testId) => BigInt(await page.getByTestId(testId).getAttribute
 
 const shownByToken = (prefix) => shownOn(page, prefix)
 
+/** Both balances at one block: read one by one at 'latest', a transaction mined between the reads splits them. */
 async function balances(tokens) {
-  return Promise.all(tokens.map((t) => balanceOf(t)))
+  const block = await rpc('eth_blockNumber')
+  return Promise.all(tokens.map((t) => balanceOf(t, undefined, block)))
 }
 
 async function waitForReceiptOf(before, tokens) {

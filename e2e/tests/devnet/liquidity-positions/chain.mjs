@@ -45,9 +45,9 @@ export const tokenAddress = (key) => settings.tokens[key].address
 const units = (key, whole) => BigInt(whole) * 10n ** BigInt(settings.tokens[key].decimals)
 
 /** A static call as `from` (an unlocked account or any address). */
-export async function callAs(from, to, abi, functionName, args = []) {
+export async function callAs(from, to, abi, functionName, args = [], block = 'latest') {
   const data = encodeFunctionData({ abi, functionName, args })
-  const result = await rpc('eth_call', [{ from, to, data }, 'latest'])
+  const result = await rpc('eth_call', [{ from, to, data }, block])
   return decodeFunctionResult({ abi, functionName, data: result })
 }
 
@@ -63,7 +63,7 @@ export async function sendAs(from, to, abi, functionName, args, value = 0n) {
   return receipt
 }
 
-export const balanceOf = (token, owner = account) => call(token, ERC20, 'balanceOf', [owner])
+export const balanceOf = (token, owner = account, block = 'latest') => callAs(account, token, ERC20, 'balanceOf', [owner], block)
 
 /** The symbol the token contract itself answers (the wrapped native one differs from the settings' name). */
 export const chainSymbol = (token) => call(token, ERC20, 'symbol')
