@@ -152,8 +152,11 @@ export async function attachTestWallet(page, { rpcUrl, account, chainId = 369, c
       const params = parsed.params ?? [];
       if (typeof parsed.method !== 'string' || !Array.isArray(params)) reply = { error: INVALID_REQUEST('Invalid request: expected { method, params: [] }') };
       else {
-        log.push({ method: parsed.method, params });
+        const entry = { method: parsed.method, params };
+        log.push(entry);
         reply = await handle(parsed.method, params);
+        // tests wait on what the wallet answered (a sent transaction's hash), not on time
+        entry.reply = reply;
       }
     } catch (err) {
       reply = { error: { code: -32603, message: `Internal error: ${err.message}` } };
@@ -197,7 +200,7 @@ export async function attachTestWallet(page, { rpcUrl, account, chainId = 369, c
     get account() {
       return state.account;
     },
-    /** Every request the page made, in order: { method, params }. */
+    /** Every request the page made, in order: { method, params, reply } (reply once answered). */
     requests: log,
   };
 }

@@ -99,8 +99,8 @@ try {
     await drag(page, brush.locator('.handle--e'), 40)
     await drag(page, brush.locator('.selection'), i % 2 ? -30 : 30)
   }
-  // the last drag's writes (range texts, ticks, amounts) are part of the drag
-  await page.waitForTimeout(500)
+  // the last drag's writes (range texts, ticks, amounts) are part of the drag: wait until the page is idle
+  await page.evaluate(() => new Promise((resolve) => requestIdleCallback(() => resolve(), { timeout: 5000 })))
   const longTasks = await page.evaluate(() => window.__longTasks)
   await context.close()
 

@@ -70,6 +70,19 @@ export async function waitUntil(probe, what, { timeout = 30_000, every = 100 } =
 /** The mined receipt of `hash`, whatever its status (the devnet mines a block a second). */
 export const receiptOf = (hash) => waitUntil(() => rpc('eth_getTransactionReceipt', [hash]), `the receipt of ${hash}`)
 
+/** How many transactions the test wallet has been asked to send so far. */
+export const sentCount = (wallet) => wallet.requests.filter((r) => r.method === 'eth_sendTransaction').length
+
+/**
+ * The hash of the wallet's transaction number `index` (0-based, as counted by `sentCount`) once the wallet has sent it;
+ * a refused or failed send fails with the wallet's error.
+ */
+export async function sentHash(wallet, index) {
+  const reply = await waitUntil(() => wallet.requests.filter((r) => r.method === 'eth_sendTransaction')[index]?.reply, `transaction ${index} of the wallet`, { timeout: 60_000 })
+  if (reply.error) throw new Error(`the wallet did not send: ${reply.error.message}`)
+  return reply.result
+}
+
 export function token(key) {
   return settings.tokens[key]
 }

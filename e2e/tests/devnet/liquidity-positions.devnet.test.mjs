@@ -10,7 +10,7 @@ import {
   tokenAddress,
   withdrawable,
 } from './liquidity-positions/chain.mjs'
-import { connect, newWalletContext, openPage, rpc, settings, shownByToken as shownOn, startStack } from './fixtures.mjs'
+import { connect, newWalletContext, openPage, receiptOf, rpc, sentCount, sentHash, settings, shownByToken as shownOn, startStack } from './fixtures.mjs'
 
 // Account [3] mints its own position and classic holdings from the node, then
 // every figure the pages show before signing is checked against what the
@@ -19,13 +19,14 @@ import { connect, newWalletContext, openPage, rpc, settings, shownByToken as sho
 let stack
 let page
 let context
+let wallet
 let minted
 const base = () => stack.server.base
 
 before(async () => {
   stack = await startStack()
   minted = await mintEarningPosition(['usdc', 'dtoken'], 2500, 50)
-  ;({ context } = await newWalletContext(stack.browser, { account }))
+  ;({ context, wallet } = await newWalletContext(stack.browser, { account }))
   ;({ page } = await openPage(context))
   await page.goto(`${base()}/pool/`)
   await connect(page)
@@ -46,13 +47,14 @@ async function balances(tokens) {
   return Promise.all(tokens.map((t) => balanceOf(t, undefined, block)))
 }
 
-async function waitForReceiptOf(before, tokens) {
-  for (let i = 0; i < 200; i++) {
-    const now = await balances(tokens)
-    if (now.some((v, k) => v !== before[k])) return now
-    await page.waitForTimeout(100)
-  }
-  throw new Error('the transaction did not arrive')
+/** What the wallet's transaction number `index` moved in each token: its block against the block before. */
+async function balanceChanges(index, tokens) {
+  const receipt = await receiptOf(await sentHash(wallet, index))
+  assert.equal(receipt.status, '0x1', 'the transaction succeeded')
+  const block = BigInt(receipt.blockNumber)
+  const at = (n) => Promise.all(tokens.map((t) => balanceOf(t, undefined, `0x${n.toString(16)}`)))
+  const [then, now] = [await at(block - 1n), await at(block)]
+  return now.map((v, k) => v - then[k])
 }
 
 describe('positions', () => {
@@ -98,12 +100,11 @@ describe('positions', () => {
     const tokens = [minted.token0, minted.token1]
     const expected = tokens.map((t) => receive[t.toLowerCase()] + fee[t.toLowerCase()])
     assert.ok(expected.every((v) => v > 0n))
-    const before = await balances(tokens)
+    const sends = sentCount(wallet)
     await page.getByTestId('remove-button').click()
     await page.getByTestId('confirm-remove').click()
     await page.getByText('Transaction Submitted').waitFor()
-    const after = await waitForReceiptOf(before, tokens)
-    assert.deepEqual([after[0] - before[0], after[1] - before[1]], expected)
+    assert.deepEqual(await balanceChanges(sends, tokens), expected)
   })
 
   test('a position of another owner offers no Add or Remove and cannot be removed', async () => {
@@ -146,12 +147,11 @@ describe('classic pairs', () => {
         await enable.click()
         await enable.getByText('Enabled').waitFor({ timeout: 30_000 })
       }
-      const before = await balances(tokens)
+      const sends = sentCount(wallet)
       await page.getByTestId('classic-remove-button').click()
       await page.getByTestId('confirm-classic-remove').click()
       await page.getByText('Transaction Submitted').waitFor()
-      const after = await waitForReceiptOf(before, tokens)
-      assert.deepEqual([after[0] - before[0], after[1] - before[1]], shown)
+      assert.deepEqual(await balanceChanges(sends, tokens), shown)
     })
   }
 

@@ -4,7 +4,7 @@
 // scenarios, so every check reads the chain before and after.
 import assert from 'node:assert/strict'
 import { after, before, describe, test } from 'node:test'
-import { accounts, settings, startStack, token } from './fixtures.mjs'
+import { accounts, sentHash, settings, startStack, token } from './fixtures.mjs'
 import { balanceAt, balanceChange, classicUsdText, exactDecimal, rawOf, syncChainClock } from './swap/chain.mjs'
 import { SWAP_ACCOUNT, answerDialogs, buttonText, closeSubmitted, fieldText, formRead, inputField, openSwap, outputField, reviewAndConfirm, sentCount, submittedHash, typeAndQuote } from './swap/page.mjs'
 
@@ -116,51 +116,36 @@ describe('swaps equal their quotes', () => {
   })
 
   test('wrap and unwrap move exactly the typed amount', async () => {
-    const { context, page } = await openSwap(stack, pair('PLS', addr('wpls')))
+    const { context, wallet, page } = await openSwap(stack, pair('PLS', addr('wpls')))
     await inputField(page).fill('7.5')
     assert.equal(await outputField(page).inputValue(), '7.5')
-    const before = await balanceAt(addr('wpls'), SWAP_ACCOUNT)
+    const sends = sentCount(wallet)
     await page.locator('#wrap-button').getByText('Wrap').click()
-    let after = before
-    for (let i = 0; i < 100 && after === before; i++) {
-      await new Promise((r) => setTimeout(r, 200))
-      after = await balanceAt(addr('wpls'), SWAP_ACCOUNT)
-    }
-    assert.equal(after - before, 7_500_000_000_000_000_000n)
+    assert.equal(await balanceChange(await sentHash(wallet, sends), addr('wpls'), SWAP_ACCOUNT), 7_500_000_000_000_000_000n)
     // switching writes the address bar; the typed text stays, now on the other side
     await page.locator('#switch-currencies-button').click()
     await page.waitForURL((url) => url.searchParams.get('inputCurrency') === addr('wpls'))
     assert.equal(await outputField(page).inputValue(), '7.5')
     assert.equal(await inputField(page).inputValue(), '7.5')
     await page.locator('#wrap-button').getByText('Unwrap').click()
-    let unwrapped = after
-    for (let i = 0; i < 100 && unwrapped === after; i++) {
-      await new Promise((r) => setTimeout(r, 200))
-      unwrapped = await balanceAt(addr('wpls'), SWAP_ACCOUNT)
-    }
-    assert.equal(after - unwrapped, 7_500_000_000_000_000_000n)
+    assert.equal(await balanceChange(await sentHash(wallet, sends + 1), addr('wpls'), SWAP_ACCOUNT), -7_500_000_000_000_000_000n)
     await context.close()
   })
 
   test('expert mode sends straight away, to the recipient typed', async () => {
     const recipient = accounts[7]
-    const { context, page } = await openSwap(stack, pair('PLS', addr('dai')), { expert: true })
+    const { context, wallet, page } = await openSwap(stack, pair('PLS', addr('dai')), { expert: true })
     await page.locator('#add-recipient-button').click()
     const address = page.locator('#recipient .recipient-address-input')
     await address.fill(` ${recipient.slice(0, 20)} ${recipient.slice(20)} `)
     assert.equal(await address.inputValue(), recipient)
     await page.locator('#recipient').getByText(/^\(View on /).waitFor()
     const quoted = await typeAndQuote(page, 'input', '30000')
-    const before = await balanceAt(addr('dai'), recipient)
     await buttonText(page, 'Swap')
+    const sends = sentCount(wallet)
     await page.locator('#swap-button').click()
-    // no review in expert mode: the typed amount clears only after a review closes, so wait on the chain
-    let after = before
-    for (let i = 0; i < 150 && after === before; i++) {
-      await new Promise((r) => setTimeout(r, 200))
-      after = await balanceAt(addr('dai'), recipient)
-    }
-    assert.equal(after - before, quoted)
+    // no review in expert mode: the wallet's answer gives the transaction to follow
+    assert.equal(await balanceChange(await sentHash(wallet, sends), addr('dai'), recipient), quoted)
     await context.close()
   })
 })

@@ -87,7 +87,7 @@ export function addressBarAfterSwitch(ids: { [Field.INPUT]: string | undefined; 
 }
 
 /** One text per query whatever the order of its keys. */
-export function queryKey(query: SwapQuery): string {
+function queryKey(query: SwapQuery): string {
   return JSON.stringify(
     Object.keys(query)
       .sort()

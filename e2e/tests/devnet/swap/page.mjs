@@ -1,6 +1,8 @@
 // Driving the swap form the way a person does.
 import { accounts, newWalletContext, openPage } from '../fixtures.mjs'
 
+export { sentCount } from '../fixtures.mjs'
+
 export const SWAP_ACCOUNT = accounts[2]
 
 /** A page on /swap/ with the query, the test wallet of the swap account connected; expert mode on request. */
@@ -102,5 +104,3 @@ export function answerDialogs(page, answers) {
   return { asked, stop: () => page.off('dialog', handler) }
 }
 
-/** Hashes of the transactions the wallet was asked to send. */
-export const sentCount = (wallet) => wallet.requests.filter((r) => r.method === 'eth_sendTransaction').length
