@@ -4,8 +4,8 @@ pragma solidity 0.8.27;
 /// An ERC-20 that burns a fixed share of every transfer, so the recipient
 /// gets less than the sender gives: the kind of token that needs the routers'
 /// fee-supporting removal. Transfers from or to the owner (the deployer, who
-/// seeds its pair) are charged nothing. The whole supply is minted to the
-/// owner at deployment.
+/// seeds its pair) are charged nothing. Like the other test tokens, the
+/// owner may mint.
 contract FeeOnTransferToken {
     string public name;
     string public symbol;
@@ -25,6 +25,7 @@ contract FeeOnTransferToken {
     error InsufficientAllowance();
     error ZeroAddress();
     error FeeTooHigh();
+    error NotAllowed();
 
     constructor(string memory name_, string memory symbol_, uint256 feeBps_, uint256 supply) {
         if (feeBps_ > 10_000) revert FeeTooHigh();
@@ -41,6 +42,14 @@ contract FeeOnTransferToken {
     function feeOn(address from, address to, uint256 amount) public view returns (uint256) {
         if (from == owner || to == owner) return 0;
         return (amount * feeBps) / 10_000;
+    }
+
+    function mint(address to, uint256 amount) external {
+        if (msg.sender != owner) revert NotAllowed();
+        if (to == address(0)) revert ZeroAddress();
+        totalSupply += amount;
+        balanceOf[to] += amount;
+        emit Transfer(address(0), to, amount);
     }
 
     function approve(address spender, uint256 amount) external returns (bool) {

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { maxUint256, parseAbi } from 'viem';
-import { accounts, artifacts, contracts, erc20, expectRevert, gasCost, nativeBalance, read, reader, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
+import { accounts, artifacts, contracts, erc20, expectRevert, failedWith, gasCost, nativeBalance, read, reader, senderFor, settings, tokenBalance, tokens } from './devnet.mjs';
 
 const { feeOnTransfer } = settings.devnet;
 const token = tokens[feeOnTransfer.token].address;
@@ -61,6 +61,7 @@ test('a transfer between two other accounts burns exactly the fee; the deployer 
     const before = await tokenBalance(token, deployer.from);
     await holder.write(token, erc20, 'transfer', [deployer.from, 1_000n]);
     assert.equal(await tokenBalance(token, deployer.from), before + 1_000n, 'to the deployer: in full');
+    await expectRevert(holder.write(token, artifacts.FeeOnTransferToken.abi, 'mint', [holder.from, 1n]), failedWith('NotAllowed()'));
   });
 });
 
