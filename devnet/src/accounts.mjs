@@ -7,7 +7,7 @@ export const DEVNET_MNEMONIC =
   process.env.DEVNET_MNEMONIC || 'test test test test test test test test test test test junk';
 
 /** Accounts the node unlocks; the first one deploys and seeds. */
-export const ACCOUNT_COUNT = 10;
+export const ACCOUNT_COUNT = 11;
 /** Accounts that get every token and plenty of PLS. */
 export const FUNDED_ACCOUNT_COUNT = 5;
 /** Native PLS per unlocked account, in whole PLS (PLS trades at a tiny dollar price). */

@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import { Batch, createReader, Sender } from './chain.mjs';
 import { loadArtifacts } from './artifacts.mjs';
 import { deployExchange, installMulticall3, MULTICALL3_ADDRESS } from './deploy.mjs';
-import { seedExchange } from './seed.mjs';
+import { seedExchange, seedFeeToken } from './seed.mjs';
 import { buildSettings } from './settings.mjs';
 import { devAccounts, FUNDED_ACCOUNT_COUNT } from './accounts.mjs';
 import { productionSettingsPath } from './paths.mjs';
@@ -58,6 +58,8 @@ export async function deployAndSeed({ url, wsUrl }) {
     const sender = new Sender(reader, accounts[0], batch);
     const deployment = await deployExchange(sender, artifacts);
     const seed = await seedExchange({ reader, sender, artifacts, ...deployment }, accounts.slice(0, FUNDED_ACCOUNT_COUNT));
+    // last: a new deployment here moves no address above
+    seed.feeToken = await seedFeeToken({ reader, sender, artifacts, ...deployment });
     return { deployment, seed };
   });
   return buildSettings({ production, rpcHttp: url, rpcWebSocket: wsUrl, deployment, seed, accounts, multicall3, multicall3BlockCreated });

@@ -118,3 +118,11 @@ export const BURN_HOLDINGS = [
 /** Dollars of every token given to each funded dev account, and to the deployer for the seed. */
 export const ACCOUNT_TOKEN_USD = 1_000_000;
 export const DEPLOYER_TOKEN_USD = 20_000_000;
+
+/**
+ * A token that burns `feeBps` of every transfer not from or to the deployer,
+ * and the dollars put in each side of its one V2 pair against WPLS. Both are
+ * deployed after everything else, so no earlier address moves.
+ */
+export const FEE_TOKEN = { key: 'fot', symbol: 'FOT', name: 'Fee On Transfer', decimals: 18, feeBps: 100, usd: '0.01' };
+export const FEE_TOKEN_PAIR_USD = 50_000;

@@ -11,6 +11,8 @@ import {
   BURN_HOLDINGS,
   DEPLOYER_TOKEN_USD,
   FARM_STAKE_PERCENT,
+  FEE_TOKEN,
+  FEE_TOKEN_PAIR_USD,
   FARMS,
   OUTSIDE_PAIRS,
   TICK_SPACINGS,
@@ -184,4 +186,28 @@ export async function seedExchange(ctx, accounts) {
   const farms = await seedFarms(ctx, pairs);
   const burnHoldings = await seedBurnHoldings(ctx, pairs);
   return { pairs, pools, farms, burnHoldings };
+}
+
+/**
+ * Deploys the token that burns part of each transfer, with its whole supply
+ * at the deployer, and seeds its V2 pair against native PLS. Runs after the
+ * rest of the seed: its address is the deployer's next, and nothing deployed
+ * earlier moves. Returns its settings entry and its pair.
+ */
+export async function seedFeeToken(ctx) {
+  const { sender, artifacts: a, contracts } = ctx;
+  const { key, symbol, name, decimals, feeBps } = FEE_TOKEN;
+  const supply = amountForUsd(FEE_TOKEN, DEPLOYER_TOKEN_USD);
+  const address = await sender.deploy(a.FeeOnTransferToken, [name, symbol, BigInt(feeBps), supply], 'FeeOnTransferToken');
+  await sender.write(address, a.FeeOnTransferToken.abi, 'approve', [contracts.v2Router, maxUint256]);
+  const token = amountForUsd(FEE_TOKEN, FEE_TOKEN_PAIR_USD);
+  const native = amountForUsd(tokenInfo('wpls'), FEE_TOKEN_PAIR_USD);
+  await sender.write(contracts.v2Router, a.VelkorRouter.abi, 'addLiquidityETH', [address, token, 0n, 0n, sender.from, DEADLINE], { value: native });
+  await sender.flush();
+  const pair = await read(ctx.reader, contracts.v2Factory, a.VelkorFactory.abi, 'getPair', [address, contracts.wrappedNative]);
+  const keys = BigInt(address) < BigInt(contracts.wrappedNative) ? [key, 'wpls'] : ['wpls', key];
+  return {
+    token: { address, symbol, name, decimals },
+    feeOnTransfer: { token: key, feeBps, exempt: sender.from, pairs: [{ source: 'v2', tokens: keys, address: pair }] },
+  };
 }

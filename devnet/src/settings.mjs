@@ -42,6 +42,8 @@ export function buildSettings({ production, rpcHttp, rpcWebSocket, deployment, s
   const tokens = Object.fromEntries(
     TOKENS.map((t) => [t.key, { address: deployment.tokens[t.key], symbol: t.symbol, name: t.name, decimals: t.decimals }]),
   );
+  const feeToken = seed.feeToken;
+  if (feeToken) tokens[feeToken.feeOnTransfer.token] = feeToken.token;
   const override = {
     name: 'devnet',
     chain: { rpcHttp, rpcWebSocket, multicall3, multicall3BlockCreated },
@@ -57,6 +59,7 @@ export function buildSettings({ production, rpcHttp, rpcWebSocket, deployment, s
       pools: seed.pools,
       farms: seed.farms,
       burnHoldings: seed.burnHoldings,
+      ...(feeToken && { feeOnTransfer: feeToken.feeOnTransfer }),
     },
   };
   return checksumAddresses(deepMerge(production, override));

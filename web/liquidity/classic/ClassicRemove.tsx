@@ -1,6 +1,6 @@
-import { useEffect, useState } from 'react'
+import { useCallback, useEffect, useState } from 'react'
 import { useWalletClient } from '../../frame/wallet/useWalletClient'
-import { CurrencyAmount, Native, Percent, type Currency } from '../../exchange'
+import { CurrencyAmount, Native, type Currency } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'
 import { getViemClients } from '../../frame/chains/clients'
@@ -16,13 +16,14 @@ import { useTransactionAdder } from '../../frame/transactions/hooks'
 import { useApproveCallback } from '../../frame/transactions/useApproveCallback'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { getLPSymbol, transactionErrorToUserReadableMessage } from '../../shared/liquidity'
-import { classicRemoveAmounts, classicSlippageBps, type ClassicKind } from '../../shared/liquidity-forms/core/classicLiquidity'
+import { classicSlippageBps, type ClassicKind } from '../../shared/liquidity-forms/core/classicLiquidity'
 import { PercentPicker } from '../ui/PercentPicker'
 import { Button, Card, LoadingDots, PageTitle, Row } from '../ui/LiquidityCard'
 import { SubmittedContent } from '../ui/SubmittedContent'
 import { WalletLpCard } from './ClassicPositionCard'
-import { useClassicHolding } from './classicHooks'
-import { classicRemoveError, percentText } from './classicRemoveText'
+import { useBurnActionHandlers, useDerivedBurnInfo } from './burnHooks'
+import { BurnField, percentNumber } from './burnState'
+import { percentText } from './classicRemoveText'
 import { useClassicCurrencies } from './useClassicCurrencies'
 import { useDebouncedChangeHandler } from './useDebouncedChangeHandler'
 import { enableRemoval, type SignedRemovePermit } from './enableRemoval'
@@ -55,8 +56,8 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
   const { data: walletClient } = useWalletClient()
   const { toastError } = useToast()
   const { currencyA, currencyB } = useClassicCurrencies()
-  const [, holding] = useClassicHolding(kind, currencyA, currencyB, account)
-  const [percent, setPercent] = useState(0)
+  const { pair, parsedAmounts, error } = useDerivedBurnInfo(currencyA, currencyB, true, true, kind)
+  const { onUserInput: typeInput } = useBurnActionHandlers()
   const [permit, setPermit] = useState<SignedRemovePermit>()
   const [slippage] = useUserSlippage()
   const deadline = useTransactionDeadline()
@@ -67,16 +68,15 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
   const [failure, setFailure] = useState<string>()
   const router = (kind === 'v1' ? V1_ROUTER_ADDRESS : V2_ROUTER_ADDRESS)[chainId as ChainId]
 
-  const amounts =
-    holding && currencyA && currencyB && percent > 0 && holding.balance.quotient > 0n && holding.totalSupply.quotient >= holding.balance.quotient
-      ? classicRemoveAmounts(holding.pair, holding.totalSupply, holding.balance, new Percent(percent, 100), currencyA, currencyB)
-      : undefined
-  const lpToken = holding?.pair.liquidityToken
+  const liquidity = parsedAmounts[BurnField.LIQUIDITY]
+  const amountA = parsedAmounts[BurnField.CURRENCY_A]
+  const amountB = parsedAmounts[BurnField.CURRENCY_B]
+  const amounts = liquidity && amountA && amountB ? { liquidity, amountA, amountB } : undefined
+  const lpToken = pair?.liquidityToken
   // a signature is for one pair, one owner and one amount: anything else drops it
   useEffect(() => setPermit(undefined), [lpToken?.address, account])
   const signed = Boolean(permit && amounts && permit.value === amounts.liquidity.quotient)
   const { approvalState, approveCallback } = useApproveCallback(amounts?.liquidity, router)
-  const error = classicRemoveError({ account, liquidity: amounts?.liquidity.quotient, amountA: amounts?.amountA.quotient, amountB: amounts?.amountB.quotient })
   const symbolA = currencyA?.symbol ?? ''
   const symbolB = currencyB?.symbol ?? ''
   const title =
@@ -88,10 +88,16 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
   const approved = approvalState === ApprovalState.APPROVED
   const effectiveBps = classicSlippageBps(kind, slippage)
 
-  const onPercent = (next: number) => {
-    setPercent(next)
-    setPermit(undefined)
-  }
+  // a signature is for the amount it was given: any new input drops it
+  const onUserInput = useCallback(
+    (field: BurnField, typedValue: string) => {
+      setPermit(undefined)
+      typeInput(field, typedValue)
+    },
+    [typeInput],
+  )
+  const percent = percentNumber(parsedAmounts[BurnField.LIQUIDITY_PERCENT])
+  const onPercent = useCallback((next: number) => onUserInput(BurnField.LIQUIDITY_PERCENT, String(next)), [onUserInput])
   // the newer page recomputes once the slider rests
   const [slidPercent, slidePercent] = useDebouncedChangeHandler(percent, onPercent)
   const [pickerPercent, onPick] = kind === 'v2' ? [slidPercent, slidePercent] : [percent, onPercent]
@@ -186,7 +192,7 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
     setFailure(undefined)
     if (kind === 'v2') {
       setPermit(undefined)
-      if (hash) setPercent(0)
+      if (hash) typeInput(BurnField.LIQUIDITY_PERCENT, '0')
     }
     setHash(undefined)
   }
