@@ -30,6 +30,8 @@ const PAIR = parseAbi([
   'function nonces(address) view returns (uint256)',
   'function allowance(address, address) view returns (uint256)',
   'function approve(address, uint256) returns (bool)',
+  'function getReserves() view returns (uint112, uint112, uint32)',
+  'function token0() view returns (address)',
 ])
 
 const pairs = {
@@ -219,5 +221,37 @@ describe('classic removal with a signed permit', () => {
     const [plsAfter, tokenAfter] = [await nativeBalance(), await balanceOf(tokenOf('v2'), owner)]
     assert.deepEqual([plsAfter - plsBefore + gasCost(receipt), tokenAfter - tokenBefore], [shownPls, shownToken])
     assert.equal(await allowanceOf('v2'), 0n, 'the approval was for exactly the burn')
+  })
+})
+
+describe('the v2 page around the form', () => {
+  test('its prices are the reserves\' ratio both ways, and its link swaps the native member for the wrapped token and back', async () => {
+    await pick('v2', '25%')
+    const hex = settings.tokens.hex
+    const [r0, r1] = await callAs(owner, lpOf('v2'), PAIR, 'getReserves')
+    const wplsFirst = (await callAs(owner, lpOf('v2'), PAIR, 'token0')).toLowerCase() === contracts.wrappedNative.toLowerCase()
+    const [rPls, rHex] = wplsFirst ? [r0, r1] : [r1, r0]
+    // price of one whole unit of each side in the other, as exact fractions to compare with six significant digits
+    const ratios = {
+      [`1 PLS = `]: (Number(rHex) / Number(rPls)) * 10 ** (18 - hex.decimals),
+      [`1 ${hex.symbol} = `]: (Number(rPls) / Number(rHex)) * 10 ** (hex.decimals - 18),
+    }
+    const lines = await page.getByTestId('classic-price-line').allInnerTexts()
+    for (const [prefix, ratio] of Object.entries(ratios)) {
+      const line = lines.find((text) => text.startsWith(prefix))
+      assert.ok(line, `a line starting ${prefix} in ${JSON.stringify(lines)}`)
+      const shown = Number(line.slice(prefix.length).split(' ')[0])
+      assert.ok(Math.abs(shown / ratio - 1) < 1e-5, `${line} against ${ratio}`)
+    }
+
+    const toWrapped = page.getByTestId('classic-receive-switch')
+    assert.equal(await toWrapped.innerText(), 'Receive WPLS')
+    await toWrapped.click()
+    await page.waitForURL((url) => url.search.includes(`currency=${contracts.wrappedNative}`))
+    assert.equal(new URL(page.url()).search, `?currency=${contracts.wrappedNative}&currency=${tokenOf('v2')}`)
+    const back = page.getByTestId('classic-receive-switch')
+    await back.getByText('Receive PLS').waitFor()
+    await back.click()
+    await page.waitForURL((url) => url.search === `?currency=PLS&currency=${tokenOf('v2')}`)
   })
 })

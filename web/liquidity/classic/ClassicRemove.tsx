@@ -1,6 +1,7 @@
+import Link from 'next/link'
 import { useCallback, useEffect, useState } from 'react'
 import { useWalletClient } from '../../frame/wallet/useWalletClient'
-import { CurrencyAmount, Native, type Currency } from '../../exchange'
+import { CurrencyAmount, Native, type Currency, type Pair } from '../../exchange'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import type { ChainId } from '../../frame/chains/chainId'
 import { getViemClients } from '../../frame/chains/clients'
@@ -23,7 +24,7 @@ import { SubmittedContent } from '../ui/SubmittedContent'
 import { WalletLpCard } from './ClassicPositionCard'
 import { useBurnActionHandlers, useDerivedBurnInfo } from './burnHooks'
 import { BurnField, percentNumber } from './burnState'
-import { percentText } from './classicRemoveText'
+import { pairPriceLines, percentText, receiveSwitchLink, type SwitchMember } from './classicRemoveText'
 import { useClassicCurrencies } from './useClassicCurrencies'
 import { useDebouncedChangeHandler } from './useDebouncedChangeHandler'
 import { enableRemoval, type SignedRemovePermit } from './enableRemoval'
@@ -46,6 +47,34 @@ function ReceiveRow({ amount, index }: { amount: CurrencyAmount<Currency> | unde
   )
 }
 
+/** The v2 page's link to take the wrapped native token (or the native currency) instead, and the pair's prices. */
+function NativeSwitchAndPrices({ members, pair, chainId }: { members: readonly [SwitchMember, SwitchMember]; pair: Pair | undefined; chainId: number }) {
+  const native = Native.onChain(chainId)
+  const link = receiveSwitchLink(members, native.wrapped, native.symbol ?? 'PLS')
+  const prices = pairPriceLines(pair, members[0].currency, members[1].currency)
+  return (
+    <>
+      {link && (
+        <Row>
+          <Link href={link.href} data-testid="classic-receive-switch">
+            {link.text}
+          </Link>
+        </Row>
+      )}
+      {prices && (
+        <div data-testid="classic-prices">
+          <div>Prices</div>
+          {prices.map((line) => (
+            <Row key={line} data-testid="classic-price-line">
+              {line}
+            </Row>
+          ))}
+        </div>
+      )}
+    </>
+  )
+}
+
 /**
  * Burns a share of the account's LP tokens of a classic pair through that
  * kind's router, authorised by a signed permit or an on-chain approval.
@@ -55,7 +84,7 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
   const { chainId } = useActiveChainId()
   const { data: walletClient } = useWalletClient()
   const { toastError } = useToast()
-  const { currencyA, currencyB } = useClassicCurrencies()
+  const { idA, idB, currencyA, currencyB } = useClassicCurrencies()
   const { pair, parsedAmounts, error } = useDerivedBurnInfo(currencyA, currencyB, true, true, kind)
   const { onUserInput: typeInput } = useBurnActionHandlers()
   const [permit, setPermit] = useState<SignedRemovePermit>()
@@ -207,6 +236,16 @@ export function ClassicRemove({ kind }: { kind: ClassicKind }) {
       <div>Receive</div>
       <ReceiveRow amount={amounts?.amountA} index={0} />
       <ReceiveRow amount={amounts?.amountB} index={1} />
+      {kind === 'v2' && (
+        <NativeSwitchAndPrices
+          members={[
+            { id: idA, currency: currencyA },
+            { id: idB, currency: currencyB },
+          ]}
+          pair={pair}
+          chainId={chainId}
+        />
+      )}
       {account && (
         <Row>
           <Button type="button" data-testid="enable-button" disabled={approvalState !== ApprovalState.NOT_APPROVED || signed} onClick={enable}>

@@ -1,9 +1,9 @@
 import { describe, expect, test } from 'vitest'
 import { CurrencyAmount } from '../../exchange'
 import { PoolState, pairFromReserves } from '../../shared/liquidity'
-import { TOKEN_A, TOKEN_B } from '../../shared/liquidity-forms/core/fixtures'
+import { NATIVE, TOKEN_A, TOKEN_B } from '../../shared/liquidity-forms/core/fixtures'
 import { findOutcome } from '../find/findOutcome'
-import { classicRemoveError, percentText } from './classicRemoveText'
+import { classicRemoveError, pairPriceLines, percentText, receiveSwitchLink } from './classicRemoveText'
 import { pooledAmounts, shareText } from './holdingFigures'
 
 const pair = pairFromReserves(TOKEN_A, TOKEN_B, [3000n, 1000n])
@@ -42,6 +42,30 @@ describe('classic remove texts', () => {
     expect(classicRemoveError({ account: '0x1' })).toBe('Enter an amount')
     expect(classicRemoveError({ account: '0x1', liquidity: 0n, amountA: 0n, amountB: 0n })).toBe('Enter an amount')
     expect(classicRemoveError({ account: '0x1', liquidity: 5n, amountA: 1n, amountB: 1n })).toBeUndefined()
+  })
+})
+
+describe('receive switch link', () => {
+  const WRAPPED = NATIVE.wrapped
+  const native = { id: 'PLS', currency: NATIVE }
+  const wrapped = { id: WRAPPED.address, currency: WRAPPED }
+  const a = { id: TOKEN_A.address, currency: TOKEN_A }
+  const b = { id: TOKEN_B.address, currency: TOKEN_B }
+  test.each([
+    ['native first', [native, a], { text: `Receive ${WRAPPED.symbol}`, href: `/remove/v2?currency=${WRAPPED.address}&currency=${TOKEN_A.address}` }],
+    ['native second', [a, native], { text: `Receive ${WRAPPED.symbol}`, href: `/remove/v2?currency=${TOKEN_A.address}&currency=${WRAPPED.address}` }],
+    ['wrapped first', [wrapped, b], { text: 'Receive PLS', href: `/remove/v2?currency=PLS&currency=${TOKEN_B.address}` }],
+    ['wrapped second', [b, wrapped], { text: 'Receive PLS', href: `/remove/v2?currency=${TOKEN_B.address}&currency=PLS` }],
+    ['two tokens', [a, b], undefined],
+    ['currencies not loaded', [{ id: 'PLS', currency: undefined }, a], undefined],
+  ] as const)('%s', (_, members, want) => {
+    expect(receiveSwitchLink(members, WRAPPED, 'PLS')).toEqual(want)
+  })
+
+  test('prices both ways at the reserves, none for another pair or an empty one', () => {
+    expect(pairPriceLines(pair, TOKEN_A, TOKEN_B)).toEqual(['1 AAA = 0.333333 BBB', '1 BBB = 3 AAA'])
+    expect(pairPriceLines(pair, TOKEN_A, NATIVE)).toBeUndefined()
+    expect(pairPriceLines(pairFromReserves(TOKEN_A, TOKEN_B, [0n, 0n]), TOKEN_A, TOKEN_B)).toBeUndefined()
   })
 })
 
