@@ -3,7 +3,7 @@ import { ChainId } from '../../frame/chains/chainId'
 import { queryChainFromSearch } from '../../frame/chains/active/resolveActiveChain'
 import { getCustomRpcFromStorage } from '../../frame/chains/rpc'
 import { getMasterChefAddress } from '../../frame/contracts/getContract'
-import { injectReducer } from '../../frame/state/store'
+import { getStore, injectReducer } from '../../frame/state/store'
 import { loadFarmConfig } from '../config/loadFarmConfig'
 import { FARMS_PUBLIC_ROUND, farmsPublicRound } from '../config/publicRound'
 import { decodeMulticallAnswer, EARLY_ROUNDS_GLOBAL, takeEarlyRound, type EarlyRound } from '../data/firstRound'
@@ -31,6 +31,21 @@ export const farmsActions = createFarmsActions({
   log: (message, error) => (error === undefined ? console.debug(message) : console.error(message, error)),
 })
 
+/** The public load of every farm started as the route loaded, until the list's first load takes it. */
+let routeLoad: { chainId: number; done: Promise<unknown> } | undefined
+
+/**
+ * The public load of every farm of this chain that the route started as it
+ * loaded, once: the list's first load waits for it instead of loading (and
+ * reading) again. Nothing for another chain or when none was started.
+ */
+export function takeRouteLoad(chainId: number): Promise<unknown> | undefined {
+  const load = routeLoad
+  if (!load || load.chainId !== chainId) return undefined
+  routeLoad = undefined
+  return load.done
+}
+
 /**
  * The round the page's early script sent for these reads, decoded as the
  * read client would, or nothing when it sent none or another one. A failed
@@ -57,8 +72,8 @@ function earlyPublicRound(chainId: number, config: Parameters<typeof farmsPublic
 /**
  * Sends every farm's public batch while the page's scripts, store and wallet
  * are still starting, or holds the one the page's early script sent before
- * them; the list's first load then takes that round instead of sending its
- * own. Only for the chain the address names (else the default): a wallet on
+ * them, and loads it into the store; the list's first load then takes that
+ * load instead of starting its own. Only for the chain the address names (else the default): a wallet on
  * another chain makes the list read that one, and this round is simply not
  * taken. Only in the browser: the export renders at build time.
  */
@@ -69,14 +84,15 @@ export function startFarmFigures(): void {
     .then((config) => {
       const master = getMasterChefAddress(chainId)
       if (config.length === 0 || !master) return
-      const early = earlyPublicRound(chainId, config)
-      if (early) {
-        headStart.adopt(chainId, early.reads, early.answer, early.at)
-        return
-      }
-      // the same reads, in the same order, as the list's own load of every farm
       const pids = config.map((farm) => farm.pid)
-      headStart.start(chainId, planPublicReads(config, master, pids).reads, chainReader(chainId))
+      const early = earlyPublicRound(chainId, config)
+      // the same reads, in the same order, as the list's own load of every farm
+      if (early) headStart.adopt(chainId, early.reads, early.answer, early.at)
+      else headStart.start(chainId, planPublicReads(config, master, pids).reads, chainReader(chainId))
+      // and that load itself, into the store the page will render from: the list's first
+      // render then has the figures instead of waiting for its own query to start
+      const { store } = getStore()
+      routeLoad = { chainId, done: Promise.resolve(store.dispatch(farmsActions.fetchFarmsPublicDataAsync({ pids, chainId }) as never)) }
     })
     .catch(() => {
       // the list's own load reports a failure
