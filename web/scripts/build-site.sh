@@ -41,6 +41,8 @@ fi
 # The drawing library of the background, served under its own name.
 cp node_modules/p5/lib/p5.min.js "$site/des10.js"
 bash scripts/make-art.sh "$site"
+# The farm pages' early script: their first chain round leaves before the framework starts.
+node scripts/early-rounds.js "$site"
 node scripts/top-level-files.js "$site"
 
 node scripts/size-report.js "$site"

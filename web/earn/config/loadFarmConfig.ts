@@ -5,7 +5,8 @@ let chunk: Promise<(typeof import('./chainFarmConfig'))['chainFarmConfig']> | un
 
 /** One fetch of the chunk at a time; a failed one is forgotten so the next load tries again. */
 function chunkOnce() {
-  chunk ??= import('./chainFarmConfig')
+  // named so the farm pages' shells can ask for it early (scripts/early-rounds.js)
+  chunk ??= import(/* webpackChunkName: "farm-config" */ './chainFarmConfig')
     .then((module) => module.chainFarmConfig)
     .catch((error: unknown) => {
       chunk = undefined

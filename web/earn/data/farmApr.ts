@@ -51,11 +51,14 @@ export function farmRewardPrice(price: unknown): FarmDecimal {
   return value.isZero() ? ZERO : (value.toSignificantDigits(6) as FarmDecimal)
 }
 
+// Built once: a number's locale text with options builds a formatter on every call (each row, each render).
+const APR_FORMAT = new Intl.NumberFormat('en-US', { maximumFractionDigits: 2 })
+
 /** The APR as the list shows it; undefined when there is none to show. */
 export function getDisplayApr(apr: number | null | undefined): string | undefined {
   if (apr === null || apr === undefined || !Number.isFinite(apr) || apr === 0) return undefined
   if (apr > 1_000_000) return `~${apr.toPrecision(6)}`
-  return apr.toLocaleString('en-US', { maximumFractionDigits: 2 })
+  return APR_FORMAT.format(apr)
 }
 
 /** The APR and staked value of one listed farm; finished farms get APR 0. */

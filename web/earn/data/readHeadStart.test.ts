@@ -66,4 +66,33 @@ describe('read head start', () => {
     headStart.start(369, batch(1n), failing)
     await expect(headStart.reader(369, fakeReader(table))(batch(1n))).rejects.toThrow('node down')
   })
+
+  test('a round sent elsewhere is taken once by the identical batch, as old as it was when sent', async () => {
+    const { chain, headStart, later } = setup()
+    const sentEarly = async () =>
+      [
+        { status: 'success', result: 13n },
+        { status: 'success', result: [1n] },
+      ] as const
+    later(5_000)
+    headStart.adopt(369, batch(1n), sentEarly(), 1_000)
+    const read = headStart.reader(369, chain)
+    expect((await read(batch(1n)))[0]).toEqual({ status: 'success', result: 13n })
+    expect(chain.rounds).toHaveLength(0)
+    await read(batch(1n))
+    expect(chain.rounds).toHaveLength(1)
+
+    // sent longer ago than a head start may be: the chain is asked
+    headStart.adopt(369, batch(1n), sentEarly(), 5_000 - HEAD_START_MAX_AGE_MS - 1)
+    await read(batch(1n))
+    expect(chain.rounds).toHaveLength(2)
+  })
+
+  test('a round started here is kept when another is offered for the same batch', async () => {
+    const { chain, headStart } = setup()
+    headStart.start(369, batch(1n), chain)
+    headStart.adopt(369, batch(1n), Promise.reject(new Error('not this one')), 0)
+    await expect(headStart.reader(369, chain)(batch(1n))).resolves.toHaveLength(2)
+    expect(chain.rounds).toHaveLength(1)
+  })
 })

@@ -28,6 +28,19 @@ export function createReadHeadStart(now: () => number = Date.now) {
       answer.catch(() => undefined)
       pending.set(key, { at: now(), answer })
     },
+    /**
+     * Holds a round that was sent elsewhere (the page's early script) for the
+     * same batch, as sent at `at`: the first identical batch takes it like a
+     * started one. A round started here already is kept.
+     */
+    adopt(chainId: number, reads: readonly ContractRead[], answer: Promise<readonly ReadResult[]>, at: number): void {
+      // observed even when not kept: a round nobody takes must not be reported as unhandled
+      answer.catch(() => undefined)
+      const key = keyOf(chainId, reads)
+      const started = pending.get(key)
+      if (started && now() - started.at <= HEAD_START_MAX_AGE_MS) return
+      pending.set(key, { at, answer })
+    },
     /** `read`, except that a batch started ahead for this chain is taken once. */
     reader(chainId: number, read: BatchReader): BatchReader {
       return (reads) => {

@@ -47,6 +47,12 @@ describe('amount texts', () => {
     expect(totalStakedText(liquidity, 'en-US')).toBe(text)
   })
 
+  test.each(['en-US', 'de-DE', undefined])('Total Staked in %s reads as the number in that locale, formatter kept or not', (locale) => {
+    for (const value of [0.004, 1234.5678, 9_876_543.215]) {
+      expect(totalStakedText(value, locale)).toBe(`$${value.toLocaleString(locale, { maximumFractionDigits: 2 })}`)
+    }
+  })
+
   test('underlying amounts: the staked share of each reserve; none without a supply', () => {
     const farm = { lpTotalSupply: (4n * E18).toString(), tokenAmountTotal: '10', quoteTokenAmountTotal: '3' } as Farm
     expect(underlyingAmounts(farm, E18)).toEqual({ token: '2.50', quote: '0.75' })

@@ -36,10 +36,16 @@ export function usdValue(raw: string | bigint | undefined, priceUsd: unknown, de
   return new FarmDecimal(formatUnits(rawOf(raw), decimals)).times(price).toFixed(2)
 }
 
+// A number's locale text with options builds a formatter on every call, which a list of rows pays for
+// each render; one formatter per locale gives the same text.
+const stakedFormats = new Map<string | undefined, Intl.NumberFormat>()
+
 /** Total Staked: "$" and at most 2 fraction digits, or null (placeholder) while not above 0. */
 export function totalStakedText(liquidity: number | null, locale?: string): string | null {
   if (liquidity === null || !Number.isFinite(liquidity) || liquidity <= 0) return null
-  return `$${liquidity.toLocaleString(locale, { maximumFractionDigits: 2 })}`
+  let format = stakedFormats.get(locale)
+  if (!format) stakedFormats.set(locale, (format = new Intl.NumberFormat(locale, { maximumFractionDigits: 2 })))
+  return `$${format.format(liquidity)}`
 }
 
 /**

@@ -3,7 +3,7 @@ import { loadFarmConfig } from '../config/loadFarmConfig'
 import { chainHasFarms } from '../data/farmTable'
 import { farmQueryTiming, farmsWithUserDataKey, publicFarmDataKey } from '../data/farmQueries'
 import type { Address } from '../data/types'
-import { farmsActions } from './farmsEnvironment'
+import { farmsActions, takeRouteLoad } from './farmsEnvironment'
 
 type Dispatch = (action: never) => unknown
 
@@ -14,7 +14,10 @@ export const publicFarmDataQueryOptions = (chainId: number, dispatch: Dispatch) 
   queryOptions({
     queryKey: publicFarmDataKey(chainId),
     queryFn: async () => {
-      await dispatch(farmsActions.fetchFarmsPublicDataAsync({ pids: await allPids(chainId), chainId }) as never)
+      // the load the route started before the list mounted is this query's first
+      const started = takeRouteLoad(chainId)
+      if (started) await started
+      else await dispatch(farmsActions.fetchFarmsPublicDataAsync({ pids: await allPids(chainId), chainId }) as never)
       return null
     },
     enabled: chainHasFarms(chainId),

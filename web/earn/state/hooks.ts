@@ -24,9 +24,13 @@ export function useFarmsLoading() {
 /** The active chain's farms with the pool count and reward rate. */
 export function useFarms() {
   const { chainId } = useActiveChainId()
-  const state = useSelector(selectFarms)
-  const data = useMemo(() => farmsOfChain(state.data, chainId), [state.data, chainId])
-  return { data, userDataLoaded: state.userDataLoaded, poolLength: state.poolLength, regularZoqPerSecond: state.regularZoqPerSecond }
+  // only what the list shows: a load starting or ending alone (its in-flight mark) re-renders nothing
+  const rawData = useSelector((state: State) => selectFarms(state).data)
+  const userDataLoaded = useSelector((state: State) => selectFarms(state).userDataLoaded)
+  const poolLength = useSelector((state: State) => selectFarms(state).poolLength)
+  const regularZoqPerSecond = useSelector((state: State) => selectFarms(state).regularZoqPerSecond)
+  const data = useMemo(() => farmsOfChain(rawData, chainId), [rawData, chainId])
+  return { data, userDataLoaded, poolLength, regularZoqPerSecond }
 }
 
 /** One farm's wallet amounts in raw units (zero when absent). */

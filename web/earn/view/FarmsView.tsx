@@ -54,6 +54,27 @@ function useFullyVisible(onVisible: () => void, active: boolean) {
   return ref
 }
 
+/**
+ * True once `ready` has held through a painted frame (and stays true): work
+ * enabled by it starts after that frame instead of holding it back. A
+ * timer set in the frame's callback runs after the frame is painted.
+ */
+function usePaintedOnce(ready: boolean): boolean {
+  const [painted, setPainted] = useState(false)
+  useEffect(() => {
+    if (!ready || painted) return undefined
+    let timer: ReturnType<typeof setTimeout> | undefined
+    const frame = requestAnimationFrame(() => {
+      timer = setTimeout(() => setPainted(true), 0)
+    })
+    return () => {
+      cancelAnimationFrame(frame)
+      if (timer !== undefined) clearTimeout(timer)
+    }
+  }, [ready, painted])
+  return painted
+}
+
 /** The live and finished farms with their controls. */
 export function FarmsView() {
   useFarmsLoading()
@@ -69,9 +90,10 @@ export function FarmsView() {
   const [typed, setTyped] = useState('')
   const [sort, setSort] = useState<FarmSortOption>('hot')
   const [limit, setLimit] = useState(FARM_PAGE_SIZE)
-  // The price's route search reads many pools on this thread: it waits for the
-  // farms' own figures so their read and rendering do not queue behind it.
-  const rewardPriceText = useRewardPrice(poolLength !== undefined)
+  // The price's route search reads many pools on this thread: it waits until the
+  // farms' own figures have been painted, so neither their read, their rendering
+  // nor their first frame queue behind it.
+  const rewardPriceText = useRewardPrice(usePaintedOnce(poolLength !== undefined))
   const rewardPrice = farmRewardPrice(rewardPriceText).toNumber()
   const userDataReady = !address || userDataLoaded
 

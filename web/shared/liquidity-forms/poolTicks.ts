@@ -35,15 +35,55 @@ export async function getPoolTicks(subgraphUrl: string, poolAddress: string): Pr
   }
 }
 
-export const poolTicksQueryOptions = (chainId: number, poolAddress: string | undefined, subgraphUrl: string | null | undefined) => ({
-  queryKey: ['v3-pool-ticks', chainId, poolAddress?.toLowerCase()],
-  queryFn: () => (subgraphUrl && poolAddress ? getPoolTicks(subgraphUrl, poolAddress) : Promise.resolve([] as TickRecord[])),
-  enabled: Boolean(poolAddress),
-  refetchInterval: 30_000,
-  refetchOnMount: false,
-  refetchOnReconnect: false,
-  refetchOnWindowFocus: false,
-})
+/** A ticks request started this long ago is too old to stand in for the chart's first one. */
+export const STARTED_TICKS_MAX_AGE_MS = 10_000
+
+/** Requests sent before their chart mounted, by query key; the first fetch of that key takes one. */
+const startedTicks = new Map<string, { at: number; ticks: Promise<TickRecord[]> }>()
+
+const ticksKey = (chainId: number, poolAddress: string | undefined) => ['v3-pool-ticks', chainId, poolAddress?.toLowerCase()] as const
+
+function takeStartedTicks(key: readonly unknown[], now: number): Promise<TickRecord[]> | undefined {
+  const id = JSON.stringify(key)
+  const started = startedTicks.get(id)
+  startedTicks.delete(id)
+  return started && now - started.at <= STARTED_TICKS_MAX_AGE_MS ? started.ticks : undefined
+}
+
+/**
+ * Sends the ticks request of a pool the page already knows from its address,
+ * while its scripts are still starting; the chart's first fetch of the same
+ * pool and chain takes it instead of asking again, and later fetches ask the
+ * subgraph as usual. Nothing without a subgraph.
+ */
+export function startPoolTicks(chainId: number, poolAddress: string, subgraphUrl: string | null | undefined, now = Date.now()): void {
+  if (!subgraphUrl) return
+  const id = JSON.stringify(ticksKey(chainId, poolAddress))
+  if (startedTicks.has(id)) return
+  const ticks = getPoolTicks(subgraphUrl, poolAddress)
+  // a failure is the chart's to show when it takes the request; unobserved it would be reported as unhandled
+  ticks.catch(() => undefined)
+  startedTicks.set(id, { at: now, ticks })
+}
+
+export const poolTicksQueryOptions = (
+  chainId: number,
+  poolAddress: string | undefined,
+  subgraphUrl: string | null | undefined,
+  now: () => number = Date.now,
+) => {
+  const queryKey = ticksKey(chainId, poolAddress)
+  return {
+    queryKey,
+    queryFn: () =>
+      takeStartedTicks(queryKey, now()) ?? (subgraphUrl && poolAddress ? getPoolTicks(subgraphUrl, poolAddress) : Promise.resolve([] as TickRecord[])),
+    enabled: Boolean(poolAddress),
+    refetchInterval: 30_000,
+    refetchOnMount: false,
+    refetchOnReconnect: false,
+    refetchOnWindowFocus: false,
+  }
+}
 
 /** The pool's ticks for the liquidity chart; empty without a subgraph. */
 export function usePoolTicks(poolAddress: string | undefined) {

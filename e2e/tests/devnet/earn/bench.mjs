@@ -1,10 +1,11 @@
 // Farm list figures on the devnet, printed (not asserted): the median over
-// 10 loads of the time from navigation to the first staked values shown,
+// 10 loads of the time from navigation to the first frame drawn with staked values,
 // how many multicall rounds each load spends on all farms' public data, and
 // where the time goes: the document, the page's scripts and their
 // evaluation, hydration, the first chain request, the public-data round sent
-// and answered. Moments are on the page's clock (ms after its navigation
-// began); the bench's own clock, from its call to navigate, is printed too.
+// and answered, and the page's own moment the figures entered the document.
+// Moments are on the page's clock (ms after its navigation began); the
+// bench's own clock, from its call to navigate, is printed too.
 import { readFileSync } from 'node:fs'
 import { phaseTable, watchLoad } from '../../../bench/loadPhases.mjs'
 import { startBrowser, startServer } from '../../harness.mjs'
@@ -47,6 +48,15 @@ try {
     const context = await browser.newContext()
     if (refused) await context.route(refused, (route) => route.abort('blockedbyclient'))
     const page = await context.newPage()
+    // the page's own moment the first staked value entered the document (the headline is when the bench saw it)
+    await page.addInitScript(() => {
+      const observer = new MutationObserver(() => {
+        if (!document.querySelector('tr.farm-row .farm-liquidity')) return
+        window.__figuresInDocument = performance.now()
+        observer.disconnect()
+      })
+      observer.observe(document, { childList: true, subtree: true })
+    })
     const blocks = []
     // wall-clock moments, turned into the page's clock once its time origin is known
     const at = {}
@@ -63,10 +73,17 @@ try {
     })
     const watch = await watchLoad(context, page)
     await page.goto(`${server.base}/earn/`, { waitUntil: 'commit' })
-    await page.locator('tr.farm-row .farm-liquidity').first().waitFor({ timeout: 60_000 })
-    const shownAt = Date.now()
-    const origin = await page.evaluate(() => performance.timeOrigin)
+    // Looked for in every frame the page draws, on the page's clock: a locator's wait looks from
+    // here at growing intervals (up to half a second apart), which would time the wait, not the page.
+    const found = await page.waitForFunction(() => (document.querySelector('tr.farm-row .farm-liquidity') ? performance.now() : false), null, {
+      timeout: 60_000,
+      polling: 'raf',
+    })
+    const shown = await found.jsonValue()
+    const [origin, inDocument] = await page.evaluate(() => [performance.timeOrigin, window.__figuresInDocument ?? NaN])
+    const shownAt = origin + shown
     const reads = Object.fromEntries(['first chain request sent', 'public round sent', 'public round answered'].map((name) => [name, (at[name] ?? NaN) - origin]))
+    reads['figures in the document'] = inDocument
     phases.add(await watch.phases(shownAt - origin, reads))
     times.push(shownAt - origin)
     benchTimes.push(shownAt - watch.startedAt)
