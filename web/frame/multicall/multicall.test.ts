@@ -177,7 +177,7 @@ describe('fetching chunks', () => {
 
   it('retries a node that has not seen the block, then stores results and failures', async () => {
     let first = true
-    const read = async (_m: string, calls: unknown[], block: bigint) => {
+    const read = async (_m: string, calls: unknown[], block: bigint = 0n) => {
       if (first) {
         first = false
         throw new Error('header not found')

@@ -16,12 +16,12 @@ import { currencyQueryUrl } from '../../shared/liquidity-forms/urlQuery'
 import { V3FormView } from '../../shared/liquidity-forms/V3FormView'
 import { Card, CardHeader } from './ClassicAddPage'
 import { FeeSelector } from './FeeSelector'
-import { startQueryPoolTicks } from './queryPool'
+import { startQueryPoolReads } from './queryPool'
 import { useCurrencyQueryValues, useCurrencyRoute } from './useCurrencyRoute'
 
 // Evaluated when the route loads, before the form can mount: the pool the address names
-// is known without a chain read, so its chart's ticks are asked for now.
-startQueryPoolTicks()
+// is known without a chain read, so its state and its chart's ticks are asked for now.
+startQueryPoolReads()
 
 const Faded = styled.div<{ $disabled: boolean }>`
   display: flex;

@@ -5,6 +5,8 @@ import { ChainId } from '../../frame/chains/chainId'
 import { NATIVE_CURRENCY_ADDRESS } from '../../frame/chains/constants'
 import { V3_POOL_DEPLOYER_ADDRESSES, V3_POOL_INIT_CODE_HASHES, contractFor } from '../../frame/chains/contracts'
 import { TOKENS, WNATIVE } from '../../frame/chains/tokens'
+import { primeMulticallReads } from '../../frame/multicall/prime'
+import { V3_POOL_ABI } from '../../routing/candidates/onchainPools'
 import { deployment } from '../../frame/config/deployment'
 import { currencyIdsFromQuery } from '../../shared/liquidity'
 import { poolAddressOf, poolLookupTokens } from '../../shared/liquidity/poolLookups'
@@ -47,13 +49,20 @@ export function poolOfAddQuery(
 }
 
 /**
- * Sends the ticks request of the pool the address names while the page's
- * scripts are still starting: the chart's first fetch takes it. Only for the
- * chain the address names (else the default) and only in the browser.
+ * Sends the first reads of the pool the address names while the page's
+ * scripts are still starting: its ticks request, which the chart's first
+ * fetch takes, and its `slot0` and `liquidity` reads, which enter the
+ * multicall results the pool lookup listens to. Only for the chain the
+ * address names (else the default) and only in the browser.
  */
-export function startQueryPoolTicks(): void {
+export function startQueryPoolReads(): void {
   if (typeof window === 'undefined') return
   const chainId = queryChainFromSearch(window.location.search) || ChainId.ETHEREUM
   const pool = poolOfAddQuery(window.location.search, chainId)
-  if (pool) startPoolTicks(chainId, pool, deployment.services.subgraphV3)
+  if (!pool) return
+  startPoolTicks(chainId, pool, deployment.services.subgraphV3)
+  void primeMulticallReads(chainId, [
+    { abi: V3_POOL_ABI, address: pool, functionName: 'slot0' },
+    { abi: V3_POOL_ABI, address: pool, functionName: 'liquidity' },
+  ])
 }

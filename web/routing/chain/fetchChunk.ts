@@ -23,11 +23,11 @@ export interface ChunkAnswer {
   blockNumber: bigint
 }
 
-/** What the chunk fetcher needs of a read client: one Multicall3 batch at a block. */
+/** What the chunk fetcher needs of a read client: one Multicall3 batch at a block (none: the latest). */
 export type ChunkReader = (
   multicall: string,
   calls: ChunkCall[],
-  blockNumber: bigint,
+  blockNumber?: bigint,
 ) => Promise<{ blockNumber: bigint; returnData: readonly { success: boolean; returnData: string }[] }>
 
 export function clientChunkReader(client: ReadClient): ChunkReader {
@@ -64,10 +64,10 @@ function errorCode(error: unknown): number | undefined {
  * node's gas is halved until it fits; a node that has not seen the block
  * gives a RetryableError.
  */
-export async function fetchChunk(read: ChunkReader, multicall: string, chunk: ChunkCall[], blockNumber: bigint): Promise<ChunkAnswer> {
+export async function fetchChunk(read: ChunkReader, multicall: string, chunk: ChunkCall[], blockNumber?: bigint): Promise<ChunkAnswer> {
   try {
     const answer = await read(multicall, chunk, blockNumber)
-    if (answer.blockNumber < blockNumber) console.debug(`Fetched results for old block number: ${answer.blockNumber} vs. ${blockNumber}`)
+    if (blockNumber !== undefined && answer.blockNumber < blockNumber) console.debug(`Fetched results for old block number: ${answer.blockNumber} vs. ${blockNumber}`)
     return { results: answer.returnData.map((r) => ({ success: r.success, returnData: r.returnData as Hex })), blockNumber: answer.blockNumber }
   } catch (error) {
     const text = errorText(error)
