@@ -7,7 +7,7 @@ const call = (n: number) => ({ address: A, callData: '0x' + n.toString(16).padSt
 describe('fetching one Multicall3 chunk', () => {
   it('halves chunks that run out of gas and keeps the order', async () => {
     const sizes: number[] = []
-    const read = vi.fn(async (_m: string, calls: { callData: string }[], block: bigint) => {
+    const read = vi.fn(async (_m: string, calls: { callData: string }[], block: bigint = 0n) => {
       sizes.push(calls.length)
       if (calls.length > 2) throw Object.assign(new Error('execution ran out of gas'), { code: -32603 })
       return { blockNumber: block, returnData: calls.map((c) => ({ success: true, returnData: c.callData })) }
