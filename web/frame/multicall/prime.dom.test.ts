@@ -24,7 +24,16 @@ beforeEach(() => simulateContract.mockReset())
 
 test('answers enter the results at the answering block, a failed read as null, and are not asked again at that block', async () => {
   const liquidity = encodeFunctionResult({ abi: ABI, functionName: 'liquidity', result: 5n * 10n ** 18n })
-  simulateContract.mockResolvedValue({ result: [70n, '0x', [{ success: true, returnData: liquidity }, { success: false, returnData: '0x' }]] })
+  simulateContract.mockResolvedValue({
+    result: [
+      70n,
+      '0x',
+      [
+        { success: true, returnData: liquidity },
+        { success: false, returnData: '0x' },
+      ],
+    ],
+  })
   await primeMulticallReads(369, reads)
 
   const [call] = simulateContract.mock.calls[0]
@@ -49,7 +58,16 @@ test('a failed batch leaves the results as they were, and an older answer never 
   expect(results()).toEqual(before)
 
   const older = encodeFunctionResult({ abi: ABI, functionName: 'liquidity', result: 1n })
-  simulateContract.mockResolvedValue({ result: [60n, '0x', [{ success: true, returnData: older }, { success: true, returnData: older }]] })
+  simulateContract.mockResolvedValue({
+    result: [
+      60n,
+      '0x',
+      [
+        { success: true, returnData: older },
+        { success: true, returnData: older },
+      ],
+    ],
+  })
   await primeMulticallReads(369, reads)
   expect(results()[keyOf(POOL, 'liquidity')]?.blockNumber).toBe(70)
 })

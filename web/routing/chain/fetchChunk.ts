@@ -67,7 +67,8 @@ function errorCode(error: unknown): number | undefined {
 export async function fetchChunk(read: ChunkReader, multicall: string, chunk: ChunkCall[], blockNumber?: bigint): Promise<ChunkAnswer> {
   try {
     const answer = await read(multicall, chunk, blockNumber)
-    if (blockNumber !== undefined && answer.blockNumber < blockNumber) console.debug(`Fetched results for old block number: ${answer.blockNumber} vs. ${blockNumber}`)
+    if (blockNumber !== undefined && answer.blockNumber < blockNumber)
+      console.debug(`Fetched results for old block number: ${answer.blockNumber} vs. ${blockNumber}`)
     return { results: answer.returnData.map((r) => ({ success: r.success, returnData: r.returnData as Hex })), blockNumber: answer.blockNumber }
   } catch (error) {
     const text = errorText(error)
