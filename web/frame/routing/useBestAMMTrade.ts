@@ -1,13 +1,20 @@
+import { useEffect } from 'react'
 import { PoolType, TradeType, type Currency, type CurrencyAmount } from '../../exchange'
-import { quoteProviderForChain } from '../../routing/chain/quoteProviderForChain'
-import { createWorkerGetBestTrade } from '../../routing/worker/createWorkerGetBestTrade'
-import { getQuoteWorker } from '../../routing/worker/startQuoteWorkers'
-import { bestTradeHookFactory } from './bestTradeHookFactory'
+import { bestTradeHookFactory, type BestTradeHookFactoryParams } from './bestTradeHookFactory'
+import { loadPageRouting } from './loadPageRouting'
 import { pageRoutingClient } from './pageRoutingClient'
 import { useCommonPoolsWithoutTicks } from './useCommonPools'
 
-function pageQuoteProvider(chainId: number) {
-  return quoteProviderForChain(chainId, pageRoutingClient(chainId))
+async function pageQuoteProvider(chainId: number) {
+  return (await loadPageRouting()).quoteProviderForChain(chainId, pageRoutingClient(chainId))
+}
+
+/** The search of one quote worker; the worker code and the hand-off to it load with the page's route finding. */
+function searchInWorker(which: 1 | 2): BestTradeHookFactoryParams['getBestTrade'] {
+  return async (...args) => {
+    const { createWorkerGetBestTrade, getQuoteWorker } = await loadPageRouting()
+    return createWorkerGetBestTrade(getQuoteWorker(which))(...args)
+  }
 }
 
 const readGasPrice = (chainId: number) => pageRoutingClient(chainId).getGasPrice()
@@ -18,7 +25,7 @@ export const useBestAMMTradeFromQuoterWorker = bestTradeHookFactory({
   useCommonPools: useCommonPoolsWithoutTicks,
   quoteProvider: pageQuoteProvider,
   quoterOptimization: false,
-  getBestTrade: (...args) => createWorkerGetBestTrade(getQuoteWorker(1))(...args),
+  getBestTrade: searchInWorker(1),
   readGasPrice,
 })
 
@@ -28,7 +35,7 @@ export const useBestAMMTradeFromQuoterWorker2 = bestTradeHookFactory({
   useCommonPools: useCommonPoolsWithoutTicks,
   quoteProvider: pageQuoteProvider,
   quoterOptimization: false,
-  getBestTrade: (...args) => createWorkerGetBestTrade(getQuoteWorker(2))(...args),
+  getBestTrade: searchInWorker(2),
   readGasPrice,
 })
 
@@ -58,6 +65,10 @@ export function useBestAMMTrade({ type = 'quoter', v2Swap = true, v3Swap = true,
   const poolTypes = [v2Swap && PoolType.V2, v3Swap && PoolType.V3, stableSwap && PoolType.STABLE].filter((t): t is PoolType => t !== false)
   const wrap = isWrapOrUnwrap(params.baseCurrency ?? params.amount?.currency, params.currency)
   const hookParams = { ...params, poolTypes, enabled: enabled && !wrap }
+  // a view that quotes fetches the page's route finding when it mounts, so the code is in before the first search
+  useEffect(() => {
+    loadPageRouting().catch((error) => console.error('Failed to load route finding:', error))
+  }, [])
   // both hooks are always called, so the hook order never changes; only one is enabled
   const fromWorker1 = useBestAMMTradeFromQuoterWorker({ ...hookParams, enabled: hookParams.enabled && type !== 'api' })
   const fromWorker2 = useBestAMMTradeFromQuoterWorker2({ ...hookParams, enabled: hookParams.enabled && type === 'api' })
