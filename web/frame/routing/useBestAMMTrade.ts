@@ -1,9 +1,12 @@
-import { useEffect } from 'react'
 import { PoolType, TradeType, type Currency, type CurrencyAmount } from '../../exchange'
 import { bestTradeHookFactory, type BestTradeHookFactoryParams } from './bestTradeHookFactory'
 import { loadPageRouting } from './loadPageRouting'
 import { pageRoutingClient } from './pageRoutingClient'
 import { useCommonPoolsWithoutTicks } from './useCommonPools'
+
+// A page with a view that quotes fetches the page's route finding as soon as
+// its code runs, alongside hydration, so no search waits for it.
+if (typeof window !== 'undefined') loadPageRouting().catch((error) => console.error('Failed to load route finding:', error))
 
 async function pageQuoteProvider(chainId: number) {
   return (await loadPageRouting()).quoteProviderForChain(chainId, pageRoutingClient(chainId))
@@ -65,10 +68,6 @@ export function useBestAMMTrade({ type = 'quoter', v2Swap = true, v3Swap = true,
   const poolTypes = [v2Swap && PoolType.V2, v3Swap && PoolType.V3, stableSwap && PoolType.STABLE].filter((t): t is PoolType => t !== false)
   const wrap = isWrapOrUnwrap(params.baseCurrency ?? params.amount?.currency, params.currency)
   const hookParams = { ...params, poolTypes, enabled: enabled && !wrap }
-  // a view that quotes fetches the page's route finding when it mounts, so the code is in before the first search
-  useEffect(() => {
-    loadPageRouting().catch((error) => console.error('Failed to load route finding:', error))
-  }, [])
   // both hooks are always called, so the hook order never changes; only one is enabled
   const fromWorker1 = useBestAMMTradeFromQuoterWorker({ ...hookParams, enabled: hookParams.enabled && type !== 'api' })
   const fromWorker2 = useBestAMMTradeFromQuoterWorker2({ ...hookParams, enabled: hookParams.enabled && type === 'api' })
