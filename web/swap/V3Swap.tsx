@@ -12,16 +12,17 @@ import { ApprovalState } from '../frame/transactions/approvalState'
 import { isUserRejected } from '../frame/transactions/errors'
 import { useApproveCallback } from '../frame/transactions/useApproveCallback'
 import { ModalV2 } from '../frame/ui/modal/ModalV2'
+import { lazyPart } from '../frame/ui/lazyPart'
 import { Modal_useModal } from '../frame/ui/modal/useModal'
 import { CommitButton } from '../frame/wallet/CommitButton'
 import { useConnectModal } from '../frame/wallet/ConnectModal'
 import { CurrencyInputPanel } from '../shared/currencyInput'
 import { maxAmountSpend } from '../shared/liquidity'
-import { AddressInputPanel } from './components/AddressInputPanel'
-import { ConfirmSwapModal } from './components/ConfirmSwapModal'
+import type { AddressInputPanelProps } from './components/AddressInputPanel'
+import type { ConfirmSwapModalProps } from './components/ConfirmSwapModal'
 import { ProgressCircles } from './components/ProgressCircles'
 import { type DisplayRoute } from './components/RouteDisplay'
-import { SwapDetails } from './components/SwapDetails'
+import type { SwapDetailsProps } from './components/SwapDetails'
 import { SwapCallbackState } from './execution'
 import { useDerivedSwapInfo } from './hooks/useDerivedSwapInfo'
 import { useRefreshAfterSwap } from './hooks/useRefreshAfterSwap'
@@ -74,6 +75,14 @@ const Tab = styled(Link)<{ $plain: boolean }>`
   background: ${({ $plain }) => ($plain ? 'transparent' : 'rgba(255,255,255,0.08)')};
 `
 
+// Parts that nothing shows at first paint. The details under the form (route,
+// price impact, fee) are fetched when the form mounts, long before a first
+// quote can show them; the recipient field as soon as expert mode allows it;
+// the review as soon as a trade is on screen, so it is in before Swap is pressed.
+const AddressInputPanel = lazyPart<AddressInputPanelProps>(() => import('./components/AddressInputPanel').then((m) => m.AddressInputPanel))
+const SwapDetails = lazyPart<SwapDetailsProps>(() => import('./components/SwapDetails').then((m) => m.SwapDetails))
+const ConfirmSwapModal = lazyPart<ConfirmSwapModalProps>(() => import('./components/ConfirmSwapModal').then((m) => m.ConfirmSwapModal))
+
 const isV1Trade = (trade: AnyTrade | undefined): trade is V1DirectTrade => Boolean(trade && 'isV1' in trade && trade.isV1)
 
 interface Confirmation {
@@ -106,11 +115,21 @@ export function V3Swap() {
   const wrap = useWrapCallback(inputCurrency, outputCurrency, state.typedValue)
   const wrapping = useIsWrapping(inputCurrency, outputCurrency)
   const allowRecipient = expertMode && !wrapping
+  useEffect(() => {
+    if (allowRecipient) AddressInputPanel.load().catch((error) => console.error('Failed to load the recipient field:', error))
+  }, [allowRecipient])
 
   const [confirmation, setConfirmation] = useState<Confirmation>(IDLE)
   const [confirmOpen, setConfirmOpen] = useState(false)
   const captured = confirmation.tradeToConfirm
   const newest: AnyTrade | undefined = trade ?? v1Trade
+  const hasTrade = Boolean(newest)
+  useEffect(() => {
+    SwapDetails.load().catch((error) => console.error('Failed to load the swap details:', error))
+  }, [])
+  useEffect(() => {
+    if (hasTrade) ConfirmSwapModal.load().catch((error) => console.error('Failed to load the swap review:', error))
+  }, [hasTrade])
 
   const refreshAfterSwap = useRefreshAfterSwap(chainId, info.refreshTrade)
   const smart = useSwapCallback(trade, state.recipient)

@@ -1,58 +1,235 @@
-import { parseAbi } from 'viem'
+// ABIs as plain items rather than human-readable signatures: parsing
+// signatures at start-up would put the signature parser in every page's first
+// load. abis.test.ts checks each one against the signatures it stands for.
 
-export const wrappedNativeAbi = parseAbi([
-  'function name() view returns (string)',
-  'function approve(address guy, uint256 wad) returns (bool)',
-  'function totalSupply() view returns (uint256)',
-  'function transferFrom(address src, address dst, uint256 wad) returns (bool)',
-  'function withdraw(uint256 wad)',
-  'function decimals() view returns (uint8)',
-  'function balanceOf(address) view returns (uint256)',
-  'function symbol() view returns (string)',
-  'function transfer(address dst, uint256 wad) returns (bool)',
-  'function deposit() payable',
-  'function allowance(address, address) view returns (uint256)',
-  'event Approval(address indexed src, address indexed guy, uint256 wad)',
-  'event Transfer(address indexed src, address indexed dst, uint256 wad)',
-  'event Deposit(address indexed dst, uint256 wad)',
-  'event Withdrawal(address indexed src, uint256 wad)',
-])
+export const wrappedNativeAbi = [
+  { type: 'function', name: 'name', stateMutability: 'view', inputs: [], outputs: [{ type: 'string' }] },
+  {
+    type: 'function',
+    name: 'approve',
+    stateMutability: 'nonpayable',
+    inputs: [
+      { type: 'address', name: 'guy' },
+      { type: 'uint256', name: 'wad' },
+    ],
+    outputs: [{ type: 'bool' }],
+  },
+  { type: 'function', name: 'totalSupply', stateMutability: 'view', inputs: [], outputs: [{ type: 'uint256' }] },
+  {
+    type: 'function',
+    name: 'transferFrom',
+    stateMutability: 'nonpayable',
+    inputs: [
+      { type: 'address', name: 'src' },
+      { type: 'address', name: 'dst' },
+      { type: 'uint256', name: 'wad' },
+    ],
+    outputs: [{ type: 'bool' }],
+  },
+  { type: 'function', name: 'withdraw', stateMutability: 'nonpayable', inputs: [{ type: 'uint256', name: 'wad' }], outputs: [] },
+  { type: 'function', name: 'decimals', stateMutability: 'view', inputs: [], outputs: [{ type: 'uint8' }] },
+  { type: 'function', name: 'balanceOf', stateMutability: 'view', inputs: [{ type: 'address' }], outputs: [{ type: 'uint256' }] },
+  { type: 'function', name: 'symbol', stateMutability: 'view', inputs: [], outputs: [{ type: 'string' }] },
+  {
+    type: 'function',
+    name: 'transfer',
+    stateMutability: 'nonpayable',
+    inputs: [
+      { type: 'address', name: 'dst' },
+      { type: 'uint256', name: 'wad' },
+    ],
+    outputs: [{ type: 'bool' }],
+  },
+  { type: 'function', name: 'deposit', stateMutability: 'payable', inputs: [], outputs: [] },
+  { type: 'function', name: 'allowance', stateMutability: 'view', inputs: [{ type: 'address' }, { type: 'address' }], outputs: [{ type: 'uint256' }] },
+  {
+    type: 'event',
+    name: 'Approval',
+    inputs: [
+      { type: 'address', name: 'src', indexed: true },
+      { type: 'address', name: 'guy', indexed: true },
+      { type: 'uint256', name: 'wad' },
+    ],
+  },
+  {
+    type: 'event',
+    name: 'Transfer',
+    inputs: [
+      { type: 'address', name: 'src', indexed: true },
+      { type: 'address', name: 'dst', indexed: true },
+      { type: 'uint256', name: 'wad' },
+    ],
+  },
+  {
+    type: 'event',
+    name: 'Deposit',
+    inputs: [
+      { type: 'address', name: 'dst', indexed: true },
+      { type: 'uint256', name: 'wad' },
+    ],
+  },
+  {
+    type: 'event',
+    name: 'Withdrawal',
+    inputs: [
+      { type: 'address', name: 'src', indexed: true },
+      { type: 'uint256', name: 'wad' },
+    ],
+  },
+] as const
 
-export const pairAbi = parseAbi([
-  'function token0() view returns (address)',
-  'function token1() view returns (address)',
-  'function getReserves() view returns (uint112 reserve0, uint112 reserve1, uint32 blockTimestampLast)',
-  'function totalSupply() view returns (uint256)',
-  'function balanceOf(address) view returns (uint256)',
-  'function allowance(address, address) view returns (uint256)',
-  'function approve(address spender, uint256 value) returns (bool)',
-  'function nonces(address) view returns (uint256)',
-  'function permit(address owner, address spender, uint256 value, uint256 deadline, uint8 v, bytes32 r, bytes32 s)',
-  'function name() view returns (string)',
-  'function symbol() view returns (string)',
-  'function decimals() view returns (uint8)',
-])
+export const pairAbi = [
+  { type: 'function', name: 'token0', stateMutability: 'view', inputs: [], outputs: [{ type: 'address' }] },
+  { type: 'function', name: 'token1', stateMutability: 'view', inputs: [], outputs: [{ type: 'address' }] },
+  {
+    type: 'function',
+    name: 'getReserves',
+    stateMutability: 'view',
+    inputs: [],
+    outputs: [
+      { type: 'uint112', name: 'reserve0' },
+      { type: 'uint112', name: 'reserve1' },
+      { type: 'uint32', name: 'blockTimestampLast' },
+    ],
+  },
+  { type: 'function', name: 'totalSupply', stateMutability: 'view', inputs: [], outputs: [{ type: 'uint256' }] },
+  { type: 'function', name: 'balanceOf', stateMutability: 'view', inputs: [{ type: 'address' }], outputs: [{ type: 'uint256' }] },
+  { type: 'function', name: 'allowance', stateMutability: 'view', inputs: [{ type: 'address' }, { type: 'address' }], outputs: [{ type: 'uint256' }] },
+  {
+    type: 'function',
+    name: 'approve',
+    stateMutability: 'nonpayable',
+    inputs: [
+      { type: 'address', name: 'spender' },
+      { type: 'uint256', name: 'value' },
+    ],
+    outputs: [{ type: 'bool' }],
+  },
+  { type: 'function', name: 'nonces', stateMutability: 'view', inputs: [{ type: 'address' }], outputs: [{ type: 'uint256' }] },
+  {
+    type: 'function',
+    name: 'permit',
+    stateMutability: 'nonpayable',
+    inputs: [
+      { type: 'address', name: 'owner' },
+      { type: 'address', name: 'spender' },
+      { type: 'uint256', name: 'value' },
+      { type: 'uint256', name: 'deadline' },
+      { type: 'uint8', name: 'v' },
+      { type: 'bytes32', name: 'r' },
+      { type: 'bytes32', name: 's' },
+    ],
+    outputs: [],
+  },
+  { type: 'function', name: 'name', stateMutability: 'view', inputs: [], outputs: [{ type: 'string' }] },
+  { type: 'function', name: 'symbol', stateMutability: 'view', inputs: [], outputs: [{ type: 'string' }] },
+  { type: 'function', name: 'decimals', stateMutability: 'view', inputs: [], outputs: [{ type: 'uint8' }] },
+] as const
 
-export const positionManagerAbi = parseAbi([
-  'function balanceOf(address owner) view returns (uint256)',
-  'function tokenOfOwnerByIndex(address owner, uint256 index) view returns (uint256)',
-  'function positions(uint256 tokenId) view returns (uint96 nonce, address operator, address token0, address token1, uint24 fee, int24 tickLower, int24 tickUpper, uint128 liquidity, uint256 feeGrowthInside0LastX128, uint256 feeGrowthInside1LastX128, uint128 tokensOwed0, uint128 tokensOwed1)',
-  'function ownerOf(uint256 tokenId) view returns (address)',
-  'function tokenURI(uint256 tokenId) view returns (string)',
-  'function multicall(bytes[] data) payable returns (bytes[] results)',
-])
+export const positionManagerAbi = [
+  { type: 'function', name: 'balanceOf', stateMutability: 'view', inputs: [{ type: 'address', name: 'owner' }], outputs: [{ type: 'uint256' }] },
+  {
+    type: 'function',
+    name: 'tokenOfOwnerByIndex',
+    stateMutability: 'view',
+    inputs: [
+      { type: 'address', name: 'owner' },
+      { type: 'uint256', name: 'index' },
+    ],
+    outputs: [{ type: 'uint256' }],
+  },
+  {
+    type: 'function',
+    name: 'positions',
+    stateMutability: 'view',
+    inputs: [{ type: 'uint256', name: 'tokenId' }],
+    outputs: [
+      { type: 'uint96', name: 'nonce' },
+      { type: 'address', name: 'operator' },
+      { type: 'address', name: 'token0' },
+      { type: 'address', name: 'token1' },
+      { type: 'uint24', name: 'fee' },
+      { type: 'int24', name: 'tickLower' },
+      { type: 'int24', name: 'tickUpper' },
+      { type: 'uint128', name: 'liquidity' },
+      { type: 'uint256', name: 'feeGrowthInside0LastX128' },
+      { type: 'uint256', name: 'feeGrowthInside1LastX128' },
+      { type: 'uint128', name: 'tokensOwed0' },
+      { type: 'uint128', name: 'tokensOwed1' },
+    ],
+  },
+  { type: 'function', name: 'ownerOf', stateMutability: 'view', inputs: [{ type: 'uint256', name: 'tokenId' }], outputs: [{ type: 'address' }] },
+  { type: 'function', name: 'tokenURI', stateMutability: 'view', inputs: [{ type: 'uint256', name: 'tokenId' }], outputs: [{ type: 'string' }] },
+  {
+    type: 'function',
+    name: 'multicall',
+    stateMutability: 'payable',
+    inputs: [{ type: 'bytes[]', name: 'data' }],
+    outputs: [{ type: 'bytes[]', name: 'results' }],
+  },
+] as const
 
-export const farmMasterAbi = parseAbi([
-  'function poolLength() view returns (uint256)',
-  'function zoqPerSecond() view returns (uint256)',
-  'function poolInfo(uint256 pid) view returns (address lpToken, uint256 allocPoint, uint256 lastRewardTime, uint256 accZoqPerShare)',
-  'function totalAllocPoint() view returns (uint256)',
-  'function userInfo(uint256 pid, address user) view returns (uint256 amount, uint256 rewardDebt)',
-  'function pendingZoq(uint256 pid, address user) view returns (uint256)',
-  'function deposit(uint256 pid, uint256 amount)',
-  'function withdraw(uint256 pid, uint256 amount)',
-  'function emergencyWithdraw(uint256 pid)',
-])
+export const farmMasterAbi = [
+  { type: 'function', name: 'poolLength', stateMutability: 'view', inputs: [], outputs: [{ type: 'uint256' }] },
+  { type: 'function', name: 'zoqPerSecond', stateMutability: 'view', inputs: [], outputs: [{ type: 'uint256' }] },
+  {
+    type: 'function',
+    name: 'poolInfo',
+    stateMutability: 'view',
+    inputs: [{ type: 'uint256', name: 'pid' }],
+    outputs: [
+      { type: 'address', name: 'lpToken' },
+      { type: 'uint256', name: 'allocPoint' },
+      { type: 'uint256', name: 'lastRewardTime' },
+      { type: 'uint256', name: 'accZoqPerShare' },
+    ],
+  },
+  { type: 'function', name: 'totalAllocPoint', stateMutability: 'view', inputs: [], outputs: [{ type: 'uint256' }] },
+  {
+    type: 'function',
+    name: 'userInfo',
+    stateMutability: 'view',
+    inputs: [
+      { type: 'uint256', name: 'pid' },
+      { type: 'address', name: 'user' },
+    ],
+    outputs: [
+      { type: 'uint256', name: 'amount' },
+      { type: 'uint256', name: 'rewardDebt' },
+    ],
+  },
+  {
+    type: 'function',
+    name: 'pendingZoq',
+    stateMutability: 'view',
+    inputs: [
+      { type: 'uint256', name: 'pid' },
+      { type: 'address', name: 'user' },
+    ],
+    outputs: [{ type: 'uint256' }],
+  },
+  {
+    type: 'function',
+    name: 'deposit',
+    stateMutability: 'nonpayable',
+    inputs: [
+      { type: 'uint256', name: 'pid' },
+      { type: 'uint256', name: 'amount' },
+    ],
+    outputs: [],
+  },
+  {
+    type: 'function',
+    name: 'withdraw',
+    stateMutability: 'nonpayable',
+    inputs: [
+      { type: 'uint256', name: 'pid' },
+      { type: 'uint256', name: 'amount' },
+    ],
+    outputs: [],
+  },
+  { type: 'function', name: 'emergencyWithdraw', stateMutability: 'nonpayable', inputs: [{ type: 'uint256', name: 'pid' }], outputs: [] },
+] as const
 
 // Position farming goes through the same farm contract.
 export const farmMasterV3Abi = farmMasterAbi

@@ -37,7 +37,8 @@ export interface BestTradeHookResult {
 export interface BestTradeHookFactoryParams {
   key: string
   useCommonPools: (currencyA?: Currency, currencyB?: Currency, options?: CommonPoolsOptions) => CommonPools
-  quoteProvider: (chainId: number) => QuoteProvider
+  /** The page's quote provider, for a search on the page's thread; its code may load on first use. */
+  quoteProvider: (chainId: number) => QuoteProvider | Promise<QuoteProvider>
   quoterOptimization?: boolean
   getBestTrade: (amount: CurrencyAmount<Currency>, currency: Currency, tradeType: TradeType, options: BestTradeOptions) => Promise<SmartTrade | null>
   /** The gas price when the search runs on the page; the worker reads its own. */
@@ -105,7 +106,7 @@ export function bestTradeHookFactory({
           maxSplits,
           allowedPoolTypes: poolTypes,
           poolProvider: createStaticPoolProvider(pools ?? []),
-          quoteProvider: quoteProvider(chainId!),
+          quoteProvider: await quoteProvider(chainId!),
           quoterOptimization,
           blockNumber,
           gasPriceWei: readGasPrice && chainId !== undefined ? () => readGasPrice(chainId) : undefined,

@@ -1,8 +1,6 @@
 import type { Currency, CurrencyAmount } from '../../exchange'
-import { getV2CandidatePools } from '../../routing/candidates/v2CandidatePools'
-import { getStableCandidatePools, getV3CandidatePools } from '../../routing/candidates/v3CandidatePools'
 import { requireRoutingSettings } from '../../routing/config/settings'
-import { fetchV1Quote } from '../../routing/v1/v1Quote'
+import { loadPageRouting } from './loadPageRouting'
 import { pageRoutingClient } from './pageRoutingClient'
 
 // Query options of route finding's reads on the page: one factory per
@@ -27,7 +25,7 @@ function enabledFor(currencyA?: Currency, currencyB?: Currency): boolean {
 export function v3CandidatePoolsQuery(currencyA?: Currency, currencyB?: Currency, blockNumber?: bigint) {
   return {
     queryKey: ['v3_candidate_pools', candidatePoolKey(currencyA, currencyB)],
-    queryFn: () => getV3CandidatePools({ currencyA, currencyB, client: pageRoutingClient(currencyA!.chainId), blockNumber }),
+    queryFn: async () => (await loadPageRouting()).getV3CandidatePools({ currencyA, currencyB, client: pageRoutingClient(currencyA!.chainId), blockNumber }),
     enabled: enabledFor(currencyA, currencyB),
     refetchInterval: REFRESH_MS,
     staleTime: REFRESH_MS,
@@ -39,7 +37,7 @@ export function v3CandidatePoolsQuery(currencyA?: Currency, currencyB?: Currency
 export function v2CandidatePoolsQuery(currencyA?: Currency, currencyB?: Currency, blockNumber?: bigint) {
   return {
     queryKey: ['V2_Candidate_Pools', candidatePoolKey(currencyA, currencyB)],
-    queryFn: () => getV2CandidatePools({ currencyA, currencyB, client: pageRoutingClient(currencyA!.chainId), blockNumber }),
+    queryFn: async () => (await loadPageRouting()).getV2CandidatePools({ currencyA, currencyB, client: pageRoutingClient(currencyA!.chainId), blockNumber }),
     enabled: enabledFor(currencyA, currencyB),
     refetchInterval: REFRESH_MS,
     retry: 3,
@@ -50,7 +48,8 @@ export function v2CandidatePoolsQuery(currencyA?: Currency, currencyB?: Currency
 export function stableCandidatePoolsQuery(currencyA?: Currency, currencyB?: Currency, blockNumber?: bigint) {
   return {
     queryKey: ['Stable', 'pools', candidatePoolKey(currencyA, currencyB)],
-    queryFn: () => getStableCandidatePools({ currencyA, currencyB, client: pageRoutingClient(currencyA!.chainId), blockNumber }),
+    queryFn: async () =>
+      (await loadPageRouting()).getStableCandidatePools({ currencyA, currencyB, client: pageRoutingClient(currencyA!.chainId), blockNumber }),
     enabled: enabledFor(currencyA, currencyB) && blockNumber !== undefined,
     refetchInterval: REFRESH_MS,
     refetchOnWindowFocus: false,
@@ -76,7 +75,7 @@ export function v1QuoteQuery(amount: CurrencyAmount<Currency> | undefined, outpu
       if (chainId === undefined) return null
       const { v1Factory } = requireRoutingSettings(chainId)
       if (!v1Factory) return null
-      return fetchV1Quote(pageRoutingClient(chainId), v1Factory, amount!, outputCurrency!)
+      return (await loadPageRouting()).fetchV1Quote(pageRoutingClient(chainId), v1Factory, amount!, outputCurrency!)
     },
     enabled: Boolean(amount && outputCurrency && chainId !== undefined && amount.quotient > 0n),
     staleTime: V1_QUOTE_STALE_MS,

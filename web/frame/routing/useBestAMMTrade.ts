@@ -1,13 +1,23 @@
 import { PoolType, TradeType, type Currency, type CurrencyAmount } from '../../exchange'
-import { quoteProviderForChain } from '../../routing/chain/quoteProviderForChain'
-import { createWorkerGetBestTrade } from '../../routing/worker/createWorkerGetBestTrade'
-import { getQuoteWorker } from '../../routing/worker/startQuoteWorkers'
-import { bestTradeHookFactory } from './bestTradeHookFactory'
+import { bestTradeHookFactory, type BestTradeHookFactoryParams } from './bestTradeHookFactory'
+import { loadPageRouting } from './loadPageRouting'
 import { pageRoutingClient } from './pageRoutingClient'
 import { useCommonPoolsWithoutTicks } from './useCommonPools'
 
-function pageQuoteProvider(chainId: number) {
-  return quoteProviderForChain(chainId, pageRoutingClient(chainId))
+// A page with a view that quotes fetches the page's route finding as soon as
+// its code runs, alongside hydration, so no search waits for it.
+if (typeof window !== 'undefined') loadPageRouting().catch((error) => console.error('Failed to load route finding:', error))
+
+async function pageQuoteProvider(chainId: number) {
+  return (await loadPageRouting()).quoteProviderForChain(chainId, pageRoutingClient(chainId))
+}
+
+/** The search of one quote worker; the worker code and the hand-off to it load with the page's route finding. */
+function searchInWorker(which: 1 | 2): BestTradeHookFactoryParams['getBestTrade'] {
+  return async (...args) => {
+    const { createWorkerGetBestTrade, getQuoteWorker } = await loadPageRouting()
+    return createWorkerGetBestTrade(getQuoteWorker(which))(...args)
+  }
 }
 
 const readGasPrice = (chainId: number) => pageRoutingClient(chainId).getGasPrice()
@@ -18,7 +28,7 @@ export const useBestAMMTradeFromQuoterWorker = bestTradeHookFactory({
   useCommonPools: useCommonPoolsWithoutTicks,
   quoteProvider: pageQuoteProvider,
   quoterOptimization: false,
-  getBestTrade: (...args) => createWorkerGetBestTrade(getQuoteWorker(1))(...args),
+  getBestTrade: searchInWorker(1),
   readGasPrice,
 })
 
@@ -28,7 +38,7 @@ export const useBestAMMTradeFromQuoterWorker2 = bestTradeHookFactory({
   useCommonPools: useCommonPoolsWithoutTicks,
   quoteProvider: pageQuoteProvider,
   quoterOptimization: false,
-  getBestTrade: (...args) => createWorkerGetBestTrade(getQuoteWorker(2))(...args),
+  getBestTrade: searchInWorker(2),
   readGasPrice,
 })
 

@@ -26,7 +26,8 @@ export function walletConnectProjectId(value: unknown = deployment.site.walletCo
  */
 export function walletConnectors(projectId = walletConnectProjectId()): CreateConnectorFn[] {
   const list: CreateConnectorFn[] = []
-  if (projectId) list.push(walletConnect({ projectId, showQrModal: false, metadata: APP_METADATA }))
+  // The build leaves the connector's code out when the deployment has no project id.
+  if (projectId && process.env.VELKOR_WALLETCONNECT) list.push(walletConnect({ projectId, showQrModal: false, metadata: APP_METADATA }))
   list.push(injected({ shimDisconnect: true }))
   list.push(onlyWhenChosen(coinbaseWallet({ version: '4', preference: 'all', appName: APP_METADATA.name, appLogoUrl: APP_METADATA.icons[0] })))
   return list

@@ -5,13 +5,17 @@ import type { Currency, CurrencyAmount, Pair, Token } from '../../exchange'
 import { useCurrencyBalance } from '../../frame/balances/hooks'
 import { CurrencySearchModal } from '../../frame/search/CurrencySearchModal'
 import { CurrencyLogo } from '../../frame/tokens/CurrencyLogo'
+import { lazyPart } from '../../frame/ui/lazyPart'
 import { Modal_useModal } from '../../frame/ui/modal/useModal'
 import { maxAmountSpend } from '../liquidity/maxAmountSpend'
-import { PriceChartModal } from '../priceChart/PriceChartModal'
+import type { PriceChartModalProps } from '../priceChart/PriceChartModal'
 import { CopyAddressButton } from './CopyAddressButton'
 import { NumericalInput } from './NumericalInput'
 import { balanceText, shortSymbol } from './panelTexts'
 import { UsdValueLine } from './UsdValueLine'
+
+// The 24h chart dialog (and its date formatting) loads when it is first opened.
+const PriceChartModal = lazyPart<PriceChartModalProps>(() => import('../priceChart/PriceChartModal').then((m) => m.PriceChartModal))
 
 const Panel = styled.div<{ $error?: boolean }>`
   display: flex;

@@ -3,7 +3,13 @@ import { getBlockExploreLink, getBlockExploreName } from '../../frame/chains/exp
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 
 /** The send-to address of expert mode: whitespace is dropped as typed, a non-address is drawn in error. */
-export function AddressInputPanel({ id, value, onChange }: { id: string; value: string; onChange: (value: string) => void }) {
+export interface AddressInputPanelProps {
+  id: string
+  value: string
+  onChange: (value: string) => void
+}
+
+export function AddressInputPanel({ id, value, onChange }: AddressInputPanelProps) {
   const { chainId } = useActiveChainId()
   const valid = isAddress(value, { strict: false })
   const error = value !== '' && !valid

@@ -15,14 +15,16 @@ export function DetailRow({ label, tooltip, children, id }: { label: string; too
 
 export const BOUND_TOOLTIP = 'Your transaction will revert if there is a large, unfavorable price movement before it is confirmed.'
 
-export function SwapDetails(props: {
+export interface SwapDetailsProps {
   tradeType: TradeType
   slippageAdjusted: { [f in Field]?: CurrencyAmount<Currency> }
   priceImpact: Percent | null | undefined
   lpFee: CurrencyAmount<Currency> | null
   routes: DisplayRoute[]
   isV1: boolean
-}) {
+}
+
+export function SwapDetails(props: SwapDetailsProps) {
   const bound = slippageBoundText(props.tradeType, props.slippageAdjusted)
   return (
     <div id="swap-details" style={{ padding: '8px 4px' }}>

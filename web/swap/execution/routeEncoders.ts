@@ -15,7 +15,7 @@ import {
   type TradeRoute,
   type V3Pool,
 } from '../../exchange'
-import { SMART_ROUTER_ABI } from './abis'
+import { SMART_ROUTER_ABI } from './smartRouterAbi'
 import { PATH_ERROR, UNSUPPORTED_ROUTE, UNSUPPORTED_ROUTE_TO_ENCODE, UNSUPPORTED_TRADE } from './errors'
 import { ROUTER_MARKER } from './markers'
 import type { Address, EncodeContext, Hex } from './types'

@@ -1,7 +1,7 @@
 import { describe, expect, test } from 'vitest'
 import { decodeFunctionData, encodePacked, type Hex } from 'viem'
 import { Percent, TradeType, type SmartTrade } from '../../exchange'
-import { SMART_ROUTER_ABI } from './abis'
+import { SMART_ROUTER_ABI } from './smartRouterAbi'
 import { ROUTER_MARKER, SENDER_MARKER } from './markers'
 import { MISSING_RECIPIENT, swapCallParameters } from './swapCallParameters'
 import { E18, PLS, TA, TB, TC, TD, WPLS, route, stable, trade, v2, v3 } from './trades.fixture'

@@ -1,6 +1,6 @@
 import { encodeFunctionData } from 'viem'
 import { TradeType, toHex, type SmartTrade } from '../../exchange'
-import { SMART_ROUTER_ABI } from './abis'
+import { SMART_ROUTER_ABI } from './smartRouterAbi'
 import { encodeSwaps, resolveRouterRecipient } from './encodeSwaps'
 import { riskOfPartialFill } from './partialFill'
 import type { Hex, MethodParameters, SwapOptions } from './types'

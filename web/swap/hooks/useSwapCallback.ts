@@ -1,4 +1,4 @@
-import { useCallback, useMemo } from 'react'
+import { useCallback, useEffect, useMemo } from 'react'
 import { useAccount } from 'wagmi'
 import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import { Field, computeSlippageAdjustedAmounts, type SmartTrade } from '../../exchange'
@@ -11,7 +11,6 @@ import { useUserSlippage, useUserTransactionTTL } from '../../frame/settings/use
 import { calculateGasMargin } from '../../frame/transactions/gas'
 import { useTransactionAdder } from '../../frame/transactions/hooks'
 import { isUserRejected } from '../../frame/transactions/errors'
-import { transactionErrorToUserReadableMessage } from '../../shared/liquidity'
 import {
   SwapCallbackState,
   logTxPath,
@@ -20,12 +19,16 @@ import {
   smartSwapCallbackState,
   smartSwapFailure,
   smartSwapOptions,
-  smartSwapSummary,
-  swapCallParameters,
   valueForEstimate,
   type CallEstimate,
   type Hex,
 } from '../execution'
+
+// The router call encoding, the error texts and the transaction-list summary
+// are fetched once a swap is possible, ahead of the confirmation, and stay out
+// of the first load.
+const loadSending = () =>
+  Promise.all([import('../execution/swapCallParameters'), import('../../shared/liquidity/transactionErrorMessage'), import('../execution/swapSummary')])
 
 /**
  * The smart-router swap. The state follows the trade on screen; the callback
@@ -52,10 +55,16 @@ export function useSwapCallback(trade: SmartTrade | undefined, formRecipient: st
     recipientAddress: recipient,
   })
 
+  const valid = status.state === SwapCallbackState.VALID
+  useEffect(() => {
+    if (valid) loadSending().catch((error) => console.error('Failed to load the swap encoding:', error))
+  }, [valid])
+
   const callback = useCallback(
     async (confirmed: SmartTrade | undefined = trade): Promise<{ hash: Hex }> => {
       const trade = confirmed
       if (!trade || !account || !walletClient || !router || !recipient) throw new Error('Missing dependencies')
+      const [{ swapCallParameters }, { transactionErrorToUserReadableMessage }, { smartSwapSummary }] = await loadSending()
       const options = smartSwapOptions({ slippageBps, blockTimestamp: BigInt(blockTimestamp || Math.floor(Date.now() / 1000)), ttlSeconds: ttl })
       const parameters = swapCallParameters(trade, {
         slippageTolerance: options.slippageTolerance,

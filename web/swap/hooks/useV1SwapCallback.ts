@@ -1,4 +1,4 @@
-import { useCallback, useMemo } from 'react'
+import { useCallback, useEffect, useMemo } from 'react'
 import { useAccount } from 'wagmi'
 import { useWalletClient } from '../../frame/wallet/useWalletClient'
 import type { V1DirectTrade } from '../../exchange'
@@ -10,7 +10,10 @@ import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
 import { useTransactionDeadline, useUserSlippage } from '../../frame/settings/useSettings'
 import { sendWithGasMargin } from '../../frame/transactions/useCallWithGasPrice'
 import { isUserRejected } from '../../frame/transactions/errors'
-import { SwapCallbackState, buildV1SwapCall, rewordV1SwapError, v1SwapCallbackState, type Address, type Hex } from '../execution'
+import { SwapCallbackState, rewordV1SwapError, v1SwapCallbackState, type Address, type Hex } from '../execution'
+
+// The V1 router call is built by code fetched once a V1 swap is possible, ahead of the confirmation.
+const loadV1Call = () => import('../execution/v1SwapCall')
 
 /** The V1 router swap of a direct quote; it is neither listed nor logged. */
 export function useV1SwapCallback(quote: V1DirectTrade | undefined, formRecipient: string | null) {
@@ -33,11 +36,17 @@ export function useV1SwapCallback(quote: V1DirectTrade | undefined, formRecipien
     deadline,
   })
 
+  const valid = status.state === SwapCallbackState.VALID
+  useEffect(() => {
+    if (valid) loadV1Call().catch((error) => console.error('Failed to load the V1 swap call:', error))
+  }, [valid])
+
   const callback = useCallback(
     async (confirmed: V1DirectTrade | undefined = quote): Promise<{ hash: Hex }> => {
       const quote = confirmed
       if (!quote || !router || !wrappedNative || !deadline) throw new Error('Missing dependencies for V1 swap')
       try {
+        const { buildV1SwapCall } = await loadV1Call()
         const call = buildV1SwapCall({
           quote,
           recipient: formRecipient === null ? account : formRecipient,

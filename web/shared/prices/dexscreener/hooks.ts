@@ -1,5 +1,5 @@
 import { useQuery } from '@tanstack/react-query'
-import { dexscreenerChartQuery, dexscreenerPairQuery } from './queries'
+import { dexscreenerChartQuery, dexscreenerPairQuery } from './chartQueries'
 
 interface DexQueryParams {
   tokenAddress?: string
