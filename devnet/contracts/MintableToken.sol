@@ -61,7 +61,7 @@ abstract contract MintableToken {
         return true;
     }
 
-    function _transfer(address from, address to, uint256 amount) private {
+    function _transfer(address from, address to, uint256 amount) internal virtual {
         if (to == address(0)) revert ZeroAddress();
         uint256 balance = balanceOf[from];
         if (balance < amount) revert InsufficientBalance();

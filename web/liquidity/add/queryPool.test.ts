@@ -32,7 +32,7 @@ describe("the pool /add's address names, without a chain read", () => {
     ['the wrapped native token', search(WPLS.address, USDC.address, '500'), formPool(WPLS, USDC, 500)],
     ['two tokens in another tier', search(USDC.address, WETH.address, '2500'), formPool(USDC, WETH, 2500)],
   ])('%s', (_, query, expected) => {
-    expect(expected).toBeDefined()
+    expect(expected).toMatch(/^0x[0-9a-fA-F]{40}$/)
     expect(poolOfAddQuery(query, chainId, DEPLOYER, INIT_CODE_HASH)).toBe(expected)
   })
 
