@@ -91,15 +91,16 @@ function earlyScript(request, names) {
 
 /**
  * The shell with the script named first after the framework's head entries,
- * and the chunks the list's first load needs asked for beside it (without
- * CORS, as the chunk loader asks for them); a shell without that mark is
- * refused.
+ * and the chunks the list's first load needs run beside it; a shell without
+ * that mark is refused. A chunk run this way is already installed when the
+ * page's code asks for it, so the route's first load continues within the
+ * same task instead of waiting for a script element to load behind hydration.
  */
-function withEarlyScript(html, src, preloads = []) {
+function withEarlyScript(html, src, chunks = []) {
   if (!HEAD_MARK.test(html)) throw new Error('early-rounds: no head mark in the shell')
   if (html.includes(`src="${src}"`)) return html
-  const links = preloads.map((href) => `<link rel="preload" as="script" href="${href}"/>`).join('')
-  return html.replace(HEAD_MARK, (mark) => `${mark}<script async="" fetchpriority="high" src="${src}"></script>${links}`)
+  const scripts = chunks.map((href) => `<script async="" src="${href}"></script>`).join('')
+  return html.replace(HEAD_MARK, (mark) => `${mark}<script async="" fetchpriority="high" src="${src}"></script>${scripts}`)
 }
 
 /** The farm configuration's chunk in the tree (named in earn/config/loadFarmConfig.ts); exactly one must exist. */
@@ -119,10 +120,10 @@ async function main(siteDir) {
   const text = earlyScript(request, names)
   const name = `first-round-${crypto.createHash('sha256').update(text).digest('hex').slice(0, 16)}.js`
   fs.writeFileSync(path.join(siteDir, SCRIPT_DIR, name), text)
-  const preloads = [farmConfigChunk(siteDir)]
+  const chunks = [farmConfigChunk(siteDir)]
   for (const shell of SHELLS) {
     const file = path.join(siteDir, shell)
-    fs.writeFileSync(file, withEarlyScript(fs.readFileSync(file, 'utf8'), `/${SCRIPT_DIR}/${name}`, preloads))
+    fs.writeFileSync(file, withEarlyScript(fs.readFileSync(file, 'utf8'), `/${SCRIPT_DIR}/${name}`, chunks))
   }
   console.log(`early-rounds: ${SCRIPT_DIR}/${name} (${text.length} bytes) named in ${SHELLS.join(', ')}`)
 }

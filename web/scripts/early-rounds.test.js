@@ -56,9 +56,9 @@ describe('naming the early script in a shell', () => {
     expect(withEarlyScript(named, '/earn/first-round-1.js')).toBe(named)
   })
 
-  test('asks for the given chunks beside it, the way the chunk loader will (no CORS)', () => {
+  test('runs the given chunks beside it, so they are installed before the page asks for them', () => {
     expect(withEarlyScript(shell, '/e.js', ['/_next/static/chunks/farm-config.ab.js'])).toContain(
-      '<script async="" fetchpriority="high" src="/e.js"></script><link rel="preload" as="script" href="/_next/static/chunks/farm-config.ab.js"/><link rel="stylesheet"',
+      '<script async="" fetchpriority="high" src="/e.js"></script><script async="" src="/_next/static/chunks/farm-config.ab.js"></script><link rel="stylesheet"',
     )
   })
 
