@@ -9,7 +9,7 @@
 // built for the devnet (web/liquidity/scripts/bench.sh).
 import { readFileSync } from 'node:fs'
 import { attachTestWallet } from '../../devnet/wallet/attach.mjs'
-import { startBrowser, startServer } from '../tests/harness.mjs'
+import { NO_OUTSIDE_HOSTS, startBrowser, startServer } from '../tests/harness.mjs'
 
 const settings = JSON.parse(readFileSync(process.env.DEVNET_SETTINGS, 'utf8'))
 const LOADS = Number(process.env.LOADS ?? 10)
@@ -25,9 +25,6 @@ const chartDrawn = () => [...document.querySelectorAll('#liquidity-chart svg pat
 async function freshPage(browser) {
   // a fresh context each time: no cached answers or scripts carried over
   const context = await browser.newContext()
-  // Outside hosts (fonts, logos, token lists) cannot be reached from here; failing them at once,
-  // as a machine without a route would, keeps their time-outs out of the figure.
-  await context.route((u) => u.hostname !== '127.0.0.1', (route) => route.abort('internetdisconnected'))
   await attachTestWallet(context, { rpcUrl: process.env.DEVNET_RPC_URL, account: settings.devnet.accounts[7], connected: true })
   const page = await context.newPage()
   await page.addInitScript(() => {
@@ -78,7 +75,9 @@ async function drag(page, locator, dx, steps = 30) {
 }
 
 const server = await startServer()
-const browser = await startBrowser()
+// Outside hosts (fonts, logos, token lists) cannot be reached from here; failing them at once
+// keeps their time-outs out of the figure.
+const browser = await startBrowser({ args: [NO_OUTSIDE_HOSTS] })
 try {
   const loads = { chart: [], dependent: [], scripts: [], pool: [], ticks: [] }
   for (let i = 0; i < LOADS; i++) {

@@ -74,9 +74,14 @@ export async function startServer() {
   }
 }
 
-export async function startBrowser() {
-  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: CHROMIUM_ARGS, headless: true })
+export async function startBrowser({ args = [] } = {}) {
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: [...CHROMIUM_ARGS, ...args], headless: true })
 }
+
+// Outside hosts fail at once, as on a machine without a route, while the page's own
+// requests go straight to 127.0.0.1: a request handler in the test process would
+// hold every request of the page until that process gets to it.
+export const NO_OUTSIDE_HOSTS = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'
 
 // The tag-manager library is refused by the server's script policy by design
 // (no outside origin may supply scripts); every other violation is a fault.

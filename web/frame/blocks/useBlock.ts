@@ -4,6 +4,7 @@ import { FAST_INTERVAL, SLOW_INTERVAL } from '../chains/constants'
 import { getViemClients } from '../chains/clients'
 import type { ChainId } from '../chains/chainId'
 import { useActiveChainId } from '../chains/active/useActiveChainId'
+import { knownChainHead, onChainHead } from './knownHead'
 
 const cacheOnly = { enabled: false, staleTime: Infinity, gcTime: Infinity } as const
 
@@ -12,10 +13,24 @@ function useCached(key: string, chainId: number): number {
   return data ?? 0
 }
 
-/** Watches new blocks of the active chain and runs the two refresh clocks (mounted once by the shell). */
+/**
+ * Watches new blocks of the active chain and runs the two refresh clocks
+ * (mounted once by the shell). A head learned from a page's early batch
+ * counts as the current block until the watcher reports a newer one; the
+ * block's time and the initial block still come from the watcher.
+ */
 export function usePollBlockNumber() {
   const { chainId } = useActiveChainId()
   const queryClient = useQueryClient()
+  useEffect(() => {
+    const adoptHead = (headChainId: number, number: number) => {
+      if (headChainId !== chainId) return
+      if (number > (queryClient.getQueryData<number>(['blockNumber', chainId]) ?? 0)) queryClient.setQueryData(['blockNumber', chainId], number)
+    }
+    const known = knownChainHead(chainId)
+    if (known !== undefined) adoptHead(chainId, known)
+    return onChainHead(adoptHead)
+  }, [chainId, queryClient])
   useEffect(() => {
     const client = getViemClients(chainId as ChainId)
     if (!client) return undefined

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 import { encodeFunctionData, encodeFunctionResult, parseAbi } from 'viem'
 import { beforeEach, expect, test, vi } from 'vitest'
+import { knownChainHead } from '../blocks/knownHead'
 import { getStore } from '../state/store'
 import { toCallState } from './callState'
 import { outdatedListeningKeys } from './slice'
@@ -49,6 +50,8 @@ test('answers enter the results at the answering block, a failed read as null, a
   const listening = { [keyOf(POOL, 'liquidity')]: 1, [keyOf(OTHER, 'fee')]: 1 }
   expect(outdatedListeningKeys(getStore().store.getState().multicall.callResults, listening, 369, 70)).toEqual([])
   expect(outdatedListeningKeys(getStore().store.getState().multicall.callResults, listening, 369, 71)).toHaveLength(2)
+  // and the answering block stands as the chain's head until the block watcher reports
+  expect(knownChainHead(369)).toBe(70)
 })
 
 test('a failed batch leaves the results as they were, and an older answer never replaces a newer one', async () => {

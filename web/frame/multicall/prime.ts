@@ -2,6 +2,7 @@ import { encodeFunctionData, type Abi } from 'viem'
 import { clientChunkReader, fetchChunk } from '../../routing/chain/fetchChunk'
 import type { ChainId } from '../chains/chainId'
 import { getViemClients } from '../chains/clients'
+import { noteChainHead } from '../blocks/knownHead'
 import { MULTICALL_ADDRESSES } from '../chains/contracts'
 import { getStore } from '../state/store'
 import { toCallKey } from './callKeys'
@@ -20,7 +21,9 @@ export interface PrimedRead {
  * multicall results at the block that answered, exactly as the updater would
  * store them (a failed read as null), so the listeners that register later
  * find them and the updater asks again only once the chain moves past that
- * block. A failed batch leaves nothing behind: the updater reads as usual.
+ * block. That block also stands as the chain's current block until the
+ * watcher reports one. A failed batch leaves nothing behind: the updater
+ * reads as usual.
  */
 export function primeMulticallReads(chainId: number, reads: readonly PrimedRead[]): Promise<void> {
   const multicall = MULTICALL_ADDRESSES[chainId as ChainId]
@@ -39,6 +42,8 @@ export function primeMulticallReads(chainId: number, reads: readonly PrimedRead[
         answers[toCallKey(call)] = result?.success && result.returnData !== '0x' ? result.returnData : null
       })
       getStore().store.dispatch(updateMulticallResults({ chainId, results: answers, blockNumber: Number(blockNumber) }))
+      // the listeners treat these results as current only once a current block is known
+      noteChainHead(chainId, Number(blockNumber))
     })
     .catch((error: unknown) => console.debug('Primed reads failed; the updater reads them', error))
 }

@@ -24,7 +24,10 @@ function useFontStyleSheet(href: string | null | undefined) {
 /**
  * Scripts added once the page is interactive: the background sketch, then
  * its drawing library (which starts the sketch by finding its global setup
- * and draw), then the tag-manager loader.
+ * and draw), then the tag-manager loader. The sketch waits for the first idle
+ * moment after the page's load: the library is large and its drawing runs
+ * every frame, so starting it right after hydration would hold back the
+ * page's own first figures.
  */
 export function AfterInteractiveScripts() {
   const [sketchLoaded, setSketchLoaded] = useState(false)
@@ -32,7 +35,7 @@ export function AfterInteractiveScripts() {
   useFontStyleSheet(deployment.services.fontStyleSheet)
   return (
     <>
-      <Script src="/dots10.js" strategy="afterInteractive" onLoad={() => setSketchLoaded(true)} />
+      <Script src="/dots10.js" strategy="lazyOnload" onLoad={() => setSketchLoaded(true)} />
       {sketchLoaded && <Script src="/des10.js" strategy="afterInteractive" />}
       {loader && (
         <Script id="tag-manager-loader" strategy="afterInteractive">
