@@ -4,18 +4,19 @@ import { Native, type Currency } from '../../exchange'
 import { ChainId } from '../../frame/chains/chainId'
 import { TOKENS, WNATIVE } from '../../frame/chains/tokens'
 import { useActiveChainId } from '../../frame/chains/active/useActiveChainId'
+import { useAddressQuery } from '../../frame/hooks/useAddressQuery'
 import { useCurrency } from '../../frame/tokens/hooks'
 import { currencyId, currencyIdsFromQuery, currencyValuesAfterSelect } from '../../shared/liquidity'
 import { currencyQueryUrl } from '../../shared/liquidity-forms/urlQuery'
 
 /** The raw `currency` values of the address, however many (the add page's third is the fee tier). */
 export function useCurrencyQueryValues(): string[] | undefined {
-  const router = useRouter()
+  const { query, isReady } = useAddressQuery()
   return useMemo(() => {
-    if (!router.isReady) return undefined
-    const raw = router.query.currency
+    if (!isReady) return undefined
+    const raw = query.currency
     return (Array.isArray(raw) ? raw : raw ? [raw] : []).filter((v): v is string => typeof v === 'string')
-  }, [router.isReady, router.query.currency])
+  }, [isReady, query.currency])
 }
 
 /**

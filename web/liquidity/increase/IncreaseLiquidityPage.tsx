@@ -1,6 +1,7 @@
 import Link from 'next/link'
 import { useRouter } from 'next/router'
 import { useCallback } from 'react'
+import { useAddressQuery } from '../../frame/hooks/useAddressQuery'
 import { Layout_Page } from '../../frame/shell/meta/Layout_Page'
 import { useActiveWalletState } from '../../frame/wallet/useActiveWalletState'
 import { PoolState } from '../../shared/liquidity'
@@ -17,10 +18,11 @@ import { parseTokenId, positionOnPool, usePositionRecord } from './useOwnedPosit
 /** `/increase`: more of both tokens into an existing position's range. */
 export function IncreaseLiquidityPage() {
   const router = useRouter()
+  const { query, isReady } = useAddressQuery()
   useCurrencyQueryValues()
-  const tokenIdText = router.isReady ? (typeof router.query.tokenId === 'string' ? router.query.tokenId : '0') : undefined
+  const tokenIdText = isReady ? (typeof query.tokenId === 'string' ? query.tokenId : '0') : undefined
   const tokenId = parseTokenId(tokenIdText)
-  const feeAmount = parseFeeTier(typeof router.query.fee === 'string' ? router.query.fee : undefined)
+  const feeAmount = parseFeeTier(typeof query.fee === 'string' ? query.fee : undefined)
   const { currencyA, currencyB: routeB } = useCurrencyRoute({ selectionDefaultB: 'page' })
   const { account } = useActiveWalletState()
   const { record, owner, loading, missing } = usePositionRecord(tokenId)
