@@ -47,6 +47,7 @@ describe('the current block before the watcher reports', () => {
   test('a head learned before the shell mounted is the current block at once; time and initial block wait for the watcher', async () => {
     noteChainHead(369, 100)
     mount()
+    expect(seen[0]).toEqual({ block: 100, time: 0, initial: 0 })
     expect(now()).toEqual({ block: 100, time: 0, initial: 0 })
     await settle(() => emit?.({ number: 100n, timestamp: 5000n }))
     expect(now()).toEqual({ block: 100, time: 5000, initial: 100 })

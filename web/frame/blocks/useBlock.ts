@@ -65,7 +65,9 @@ export function usePollBlockNumber() {
 
 export function useCurrentBlock(): number {
   const { chainId } = useActiveChainId()
-  return useCached('blockNumber', chainId)
+  // A head learned before the shell mounted already counts on the first render, before the
+  // watcher's effect has copied it into the cache: results stored at it are current at once.
+  return useCached('blockNumber', chainId) || (knownChainHead(chainId) ?? 0)
 }
 
 export function useCurrentBlockTimestamp(): number {

@@ -60,9 +60,11 @@ export function startQueryPoolReads(): void {
   const chainId = queryChainFromSearch(window.location.search) || ChainId.ETHEREUM
   const pool = poolOfAddQuery(window.location.search, chainId)
   if (!pool) return
-  startPoolTicks(chainId, pool, deployment.services.subgraphV3)
+  // The pool's state first: its answer has to be handled before hydration takes the
+  // page's thread, or it waits behind the first render; the ticks come later anyway.
   void primeMulticallReads(chainId, [
     { abi: V3_POOL_ABI, address: pool, functionName: 'slot0' },
     { abi: V3_POOL_ABI, address: pool, functionName: 'liquidity' },
   ])
+  startPoolTicks(chainId, pool, deployment.services.subgraphV3)
 }

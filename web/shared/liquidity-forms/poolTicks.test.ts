@@ -47,6 +47,24 @@ describe('ticks asked for before the chart mounts', () => {
     await poolTicksQueryOptions(369, POOL, SUBGRAPH, () => 0).queryFn()
   })
 
+  test('an answer already back is the query\'s first data, dated when it was asked; one not back yet, too old or of another pool is not', async () => {
+    stubSubgraph()
+    const other = '0x00000000000000000000000000000000000000eF'
+    startPoolTicks(369, other, SUBGRAPH, 1000)
+    const options = (now: number, pool = other) => poolTicksQueryOptions(369, pool, SUBGRAPH, () => now)
+    expect(options(1001).initialData()).toBeUndefined() // still under way
+    await options(1001).queryFn() // (takes it; start again to see it answered)
+    startPoolTicks(369, other, SUBGRAPH, 2000)
+    await new Promise((resolve) => setTimeout(resolve, 0))
+    expect(options(2001).initialData()).toEqual([{ tick: '2', liquidityNet: '5', liquidityGross: '5' }])
+    expect(options(2001).initialDataUpdatedAt()).toBe(2000)
+    expect(options(2001, POOL).initialData()).toBeUndefined()
+    expect(options(2000 + STARTED_TICKS_MAX_AGE_MS + 1).initialData()).toBeUndefined()
+    // the query's first fetch takes the request, so nothing is left to start a later query with
+    await options(2002).queryFn()
+    expect(options(2003).initialData()).toBeUndefined()
+  })
+
   test('nothing is sent without a subgraph', () => {
     const asked = stubSubgraph()
     startPoolTicks(369, POOL, null, 0)

@@ -38,10 +38,25 @@ export async function getPoolTicks(subgraphUrl: string, poolAddress: string): Pr
 /** A ticks request started this long ago is too old to stand in for the chart's first one. */
 export const STARTED_TICKS_MAX_AGE_MS = 10_000
 
-/** Requests sent before their chart mounted, by query key; the first fetch of that key takes one. */
-const startedTicks = new Map<string, { at: number; ticks: Promise<TickRecord[]> }>()
+/**
+ * Requests sent before their chart mounted, by query key, with their answer
+ * once it is back; the first fetch of that key takes one.
+ */
+const startedTicks = new Map<string, { at: number; ticks: Promise<TickRecord[]>; answer?: TickRecord[] }>()
 
 const ticksKey = (chainId: number, poolAddress: string | undefined) => ['v3-pool-ticks', chainId, poolAddress?.toLowerCase()] as const
+
+/**
+ * The answer of a request started for this key that is already back and still
+ * young enough: the chart's query starts with it as its data, so the first
+ * render that has the pool draws the chart instead of waiting for the query's
+ * fetch to start after mounting and to report a task later. Left in place for
+ * `initialDataUpdatedAt` to read the same entry; the query's next fetch drops it.
+ */
+function answeredStartedTicks(key: readonly unknown[], now: number) {
+  const started = startedTicks.get(JSON.stringify(key))
+  return started?.answer && now - started.at <= STARTED_TICKS_MAX_AGE_MS ? { answer: started.answer, at: started.at } : undefined
+}
 
 function takeStartedTicks(key: readonly unknown[], now: number): Promise<TickRecord[]> | undefined {
   const id = JSON.stringify(key)
@@ -61,9 +76,13 @@ export function startPoolTicks(chainId: number, poolAddress: string, subgraphUrl
   const id = JSON.stringify(ticksKey(chainId, poolAddress))
   if (startedTicks.has(id)) return
   const ticks = getPoolTicks(subgraphUrl, poolAddress)
+  const started: { at: number; ticks: Promise<TickRecord[]>; answer?: TickRecord[] } = { at: now, ticks }
   // a failure is the chart's to show when it takes the request; unobserved it would be reported as unhandled
-  ticks.catch(() => undefined)
-  startedTicks.set(id, { at: now, ticks })
+  ticks.then(
+    (answer) => (started.answer = answer),
+    () => undefined,
+  )
+  startedTicks.set(id, started)
 }
 
 export const poolTicksQueryOptions = (
@@ -77,6 +96,8 @@ export const poolTicksQueryOptions = (
     queryKey,
     queryFn: () =>
       takeStartedTicks(queryKey, now()) ?? (subgraphUrl && poolAddress ? getPoolTicks(subgraphUrl, poolAddress) : Promise.resolve([] as TickRecord[])),
+    initialData: () => answeredStartedTicks(queryKey, now())?.answer,
+    initialDataUpdatedAt: () => answeredStartedTicks(queryKey, now())?.at,
     enabled: Boolean(poolAddress),
     refetchInterval: 30_000,
     refetchOnMount: false,
