@@ -47,7 +47,7 @@ describe('ticks asked for before the chart mounts', () => {
     await poolTicksQueryOptions(369, POOL, SUBGRAPH, () => 0).queryFn()
   })
 
-  test('an answer already back is the query\'s first data, dated when it was asked; one not back yet, too old or of another pool is not', async () => {
+  test("an answer already back is the query's first data, dated when it was asked; one not back yet, too old or of another pool is not", async () => {
     stubSubgraph()
     const other = '0x00000000000000000000000000000000000000eF'
     startPoolTicks(369, other, SUBGRAPH, 1000)
