@@ -31,19 +31,32 @@ function freePort() {
   })
 }
 
-async function waitForServer(url, child, timeoutMs = 15000) {
-  const deadline = Date.now() + timeoutMs
-  while (Date.now() < deadline) {
-    if (child.exitCode !== null) throw new Error(`server exited with ${child.exitCode}`)
-    try {
-      const res = await fetch(url)
-      if (res.ok) return
-    } catch {
-      // not listening yet
+/**
+ * Resolves once the server reports `base` as its address on its error output,
+ * which it writes only after its listener is bound; rejects if it cannot start,
+ * exits first or stays silent for `timeoutMs`.
+ */
+function waitForServer(child, base, timeoutMs = 15000) {
+  return new Promise((resolve, reject) => {
+    let output = ''
+    const done = (error) => {
+      clearTimeout(timer)
+      child.stderr.off('data', onOutput)
+      child.off('exit', onExit)
+      child.off('error', done)
+      if (error) reject(error)
+      else resolve()
     }
-    await new Promise((r) => setTimeout(r, 100))
-  }
-  throw new Error(`server did not answer at ${url}`)
+    const onOutput = (chunk) => {
+      output += chunk
+      if (output.includes(`server running at ${base}\n`)) done()
+    }
+    const onExit = (code, signal) => done(new Error(`server exited with ${code ?? signal} before listening`))
+    const timer = setTimeout(() => done(new Error(`server did not report listening within ${timeoutMs} ms`)), timeoutMs)
+    child.stderr.on('data', onOutput)
+    child.once('exit', onExit)
+    child.once('error', done)
+  })
 }
 
 export async function startServer() {
@@ -57,7 +70,7 @@ export async function startServer() {
   child.stderr.on('data', (d) => (log += d))
   const base = `http://127.0.0.1:${port}`
   try {
-    await waitForServer(`${base}/robots.txt`, child)
+    await waitForServer(child, base)
   } catch (error) {
     child.kill('SIGTERM')
     throw new Error(`${error.message}\n${log}`)
